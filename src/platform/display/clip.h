@@ -1,0 +1,165 @@
+// A clip: a container of children with a timeline of numbered, optionally labelled frames,
+// one frame script per frame at most, and placements that create and remove children as the
+// playhead moves. Behaviours of the game derive from Clip.
+//
+// Entering a frame: children are reconciled first (a placement whose span the playhead
+// leaves is removed, one whose span it enters is created new and enters its own first frame,
+// depth first, one whose span it stays in keeps its instance and takes its keyframed
+// transform), then the clip's own frame script runs. A goto issued inside a frame script
+// takes effect when the script returns; a goto to the frame already shown runs nothing.
+// Children added by code stay until code removes them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/display_object.h"
+
+namespace qv::display {
+
+class Clip;
+
+// Creates instances of classes by name (the class space of the loaded packages).
+class ClassResolver {
+public:
+    virtual ~ClassResolver() = default;
+    // A new, fully constructed instance (a clip has entered its first frame), or nullptr
+    // for an unknown name.
+    virtual std::shared_ptr<DisplayObject> instantiate(const std::string& className) = 0;
+};
+
+// Where runtime errors of the content go (unknown labels, unknown classes): the game's
+// debug channel. Without one, messages go to standard error.
+class DebugSink {
+public:
+    virtual ~DebugSink() = default;
+    virtual void report(const std::string& message) = 0;
+};
+
+using FrameScript = std::function<void()>;
+
+class Clip : public DisplayObject {
+public:
+    // An empty clip of one frame: a plain holder.
+    Clip();
+    ~Clip() override;
+
+    // Binds the clip to its class's symbol. Called once by whoever creates the clip, before
+    // construct(); `resolver` creates the children its placements name.
+    void bindSymbol(std::shared_ptr<const Symbol> symbol, ClassResolver* resolver);
+    const Symbol* symbol() const { return symbol_.get(); }
+    const std::string& className() const;
+
+    // Finishes creation: runs onConstruct() (where behaviours add their frame scripts and
+    // listeners and may read placed children), then enters frame 1. Called once.
+    void construct();
+
+    // ---- children
+    void addChild(std::shared_ptr<DisplayObject> child);  // on top; moves it if already a child
+    void addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    bool removeChild(DisplayObject* child);
+    std::shared_ptr<DisplayObject> removeChildAt(int index);
+    void removeChildren();
+    bool setChildIndex(DisplayObject* child, int index);  // index numChildren()-1 brings to top
+    int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    std::shared_ptr<DisplayObject> getChildAt(int index) const;
+    std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
+    template <class T>
+    std::shared_ptr<T> child(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(getChildByName(name));
+    }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    bool contains(const DisplayObject* object) const;  // itself or a descendant
+    // "a.b.c": each name a direct child of the previous one.
+    std::shared_ptr<DisplayObject> childByPath(std::string_view dottedPath) const;
+    // "a.b.c": each name searched breadth first below the previous one.
+    std::shared_ptr<DisplayObject> findByPath(std::string_view dottedPath) const;
+
+    // ---- timeline
+    int currentFrame() const { return currentFrame_; }
+    int totalFrames() const;
+    // The label of the current frame or, if it has none, the nearest label before it;
+    // empty when there is none.
+    std::string currentLabel() const;
+    // Frame number of a label, or 0 when the timeline has no such label.
+    int frameOfLabel(std::string_view label) const;
+    bool isPlaying() const { return playing_; }
+
+    void play();
+    void stop();
+    void gotoAndPlay(int frame);
+    void gotoAndStop(int frame);
+    // By label. An unknown label is reported to the debug channel and changes nothing;
+    // returns false then.
+    bool gotoAndPlay(std::string_view label);
+    bool gotoAndStop(std::string_view label);
+    void nextFrame();  // stops; does nothing on the last frame
+    void prevFrame();  // stops; does nothing on frame 1
+
+    // One script per frame; adding again replaces it. A null script removes it.
+    void addFrameScript(int frame, FrameScript script);
+    bool addFrameScript(std::string_view label, FrameScript script);
+
+    // One tick of the frame clock: a playing clip moves to the next frame, wrapping from the
+    // last frame to frame 1. Called by the stage for every playing clip.
+    void advance();
+
+    // ---- touch
+    bool mouseEnabled() const { return mouseEnabled_; }
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    // Topmost object under the stage point among this clip and its descendants that takes
+    // touches, or nullptr. See the rules in stage.h.
+    DisplayObject* hitTest(Point stagePoint);
+
+    Rect contentBounds() const override;
+
+    void setDebugSink(DebugSink* sink) { debugSink_ = sink; }
+    void reportError(const std::string& message) const;
+
+protected:
+    // Behaviours override this to add frame scripts and listeners.
+    virtual void onConstruct() {}
+
+private:
+    struct Placed {
+        int placement;  // index into symbol_->placements
+        std::weak_ptr<DisplayObject> object;
+    };
+    struct PendingGoto {
+        int frame;
+        bool play;
+    };
+
+    void enterFrame(int frame);
+    void requestGoto(int frame, bool play);
+    void reconcile(int frame);
+    void applyKeyframes(const Placement& p, DisplayObject& object, int frame) const;
+    std::shared_ptr<DisplayObject> createPlaced(const Placement& p);
+    int insertionIndexFor(int placement) const;
+    void runScript(int frame);
+    DebugSink* debugSink() const;
+
+    std::shared_ptr<const Symbol> symbol_;
+    ClassResolver* resolver_ = nullptr;
+    DebugSink* debugSink_ = nullptr;
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+    std::vector<Placed> placed_;
+    std::vector<FrameScript> scripts_;  // index frame-1
+    int currentFrame_ = 0;              // 0 until the first frame is entered
+    bool playing_ = false;
+    bool constructed_ = false;
+    int scriptDepth_ = 0;
+    std::vector<PendingGoto> pending_;
+    bool mouseEnabled_ = true;
+    bool mouseChildren_ = true;
+};
+
+using ClipPtr = std::shared_ptr<Clip>;
+
+}  // namespace qv::display

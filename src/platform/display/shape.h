@@ -1,0 +1,28 @@
+// Flat vector primitives (rectangles, rounded rectangles, ellipses, polygons) drawn by code:
+// panels' backgrounds, bars, highlights.
+#pragma once
+
+#include "platform/display/display_object.h"
+
+namespace qv::display {
+
+class Shape : public DisplayObject {
+public:
+    Shape() : DisplayObject(ObjectKind::Shape) {}
+    explicit Shape(ShapeSpec spec);
+
+    const ShapeSpec& spec() const { return spec_; }
+    void setSpec(ShapeSpec spec);
+    // Shorthands that replace the content with one primitive.
+    void setRect(double x, double y, double w, double h, std::uint32_t argb, double radius = 0);
+    void setEllipse(double x, double y, double w, double h, std::uint32_t argb);
+
+    Rect contentBounds() const override;
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    ShapeSpec spec_;
+    std::uint64_t revision_ = 1;
+};
+
+}  // namespace qv::display
