@@ -52,7 +52,7 @@ struct TextStyle {
 
 struct TextSpec {
     std::string text;
-    std::string lang = "english";  // language name: picks the font and the direction
+    std::string lang = "en";  // BCP 47 language tag ("en", "ar", "zh-CN", ...): font and direction
     TextStyle style;
 };
 

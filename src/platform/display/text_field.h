@@ -28,7 +28,7 @@ public:
 private:
     void touched();
     std::string text_;
-    std::string lang_ = "english";
+    std::string lang_ = "en";
     TextStyle style_;
     std::uint64_t revision_ = 1;
 };
