@@ -1,0 +1,114 @@
+// The sound engine: lookup, decode cache, channel ids with generations.
+#include "platform/audio/audio_engine.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/audio/mixer_backend.h"
+
+namespace qv::audio {
+namespace {
+
+double clampVolume(double v) {
+    if (!(v > 0)) return 0;  // also NaN
+    return v > 1 ? 1 : v;
+}
+
+int playsFor(int loops) {
+    if (loops < 0) return AudioBackend::kForever;
+    return loops == 0 ? 1 : loops;
+}
+
+}  // namespace
+
+AudioEngine::AudioEngine(SoundLookup lookup) : lookup_(std::move(lookup)) {
+    auto device = MixerBackend::open();
+    if (device) {
+        backend_ = std::move(*device);
+    } else {
+        silentReason_ = device.error();
+    }
+}
+
+AudioEngine::AudioEngine(SoundLookup lookup, std::unique_ptr<AudioBackend> backend)
+    : lookup_(std::move(lookup)), backend_(std::move(backend)) {
+    if (!backend_) silentReason_ = "no sound output";
+}
+
+AudioEngine::~AudioEngine() {
+    // Decoded sounds belong to the output: free them while it is still open.
+    if (backend_) backend_->haltAll();
+    slots_.clear();
+    cache_.clear();
+    backend_.reset();
+}
+
+void AudioEngine::report(const std::string& className, const std::string& message) {
+    if (!reported_.insert(className).second) return;
+    if (errors_) {
+        errors_(message);
+    } else {
+        std::fprintf(stderr, "audio: %s\n", message.c_str());
+    }
+}
+
+std::shared_ptr<DecodedSound> AudioEngine::decoded(const std::string& className) {
+    std::shared_ptr<const packages::SoundAsset> asset = lookup_ ? lookup_(className) : nullptr;
+    if (!asset) {
+        report(className, "unknown sound " + className);
+        return nullptr;
+    }
+    auto it = cache_.find(className);
+    // A reloaded package brings a new asset under the same name: decode that one.
+    if (it != cache_.end() && it->second.asset == asset) return it->second.decoded;
+    auto result = backend_->decode(*asset);
+    std::shared_ptr<DecodedSound> sound;
+    if (result) {
+        sound = std::move(*result);
+    } else {
+        report(className, result.error());
+    }
+    cache_[className] = Cached{asset, sound};
+    return sound;
+}
+
+ChannelId AudioEngine::play(const std::string& className, int loops, double volume) {
+    if (!backend_) return {};
+    std::shared_ptr<DecodedSound> sound = decoded(className);
+    if (!sound) return {};
+    const int channel = backend_->start(*sound, playsFor(loops), clampVolume(volume));
+    if (channel < 0) return {};
+    if (channel >= static_cast<int>(slots_.size())) slots_.resize(channel + 1);
+    Slot& slot = slots_[channel];
+    slot.generation = nextGeneration_++;
+    if (nextGeneration_ == 0) nextGeneration_ = 1;  // 0 marks the invalid id
+    slot.sound = std::move(sound);
+    return {channel, slot.generation};
+}
+
+bool AudioEngine::live(ChannelId id) const {
+    return backend_ && id.valid() && id.channel >= 0 && id.channel < static_cast<int>(slots_.size()) &&
+           slots_[id.channel].generation == id.generation && backend_->playing(id.channel);
+}
+
+void AudioEngine::stop(ChannelId id) {
+    if (!live(id)) return;
+    backend_->halt(id.channel);
+    slots_[id.channel] = Slot{};
+}
+
+void AudioEngine::stopAll() {
+    if (!backend_) return;
+    backend_->haltAll();
+    for (Slot& slot : slots_) slot = Slot{};
+}
+
+void AudioEngine::setVolume(ChannelId id, double volume) {
+    if (live(id)) backend_->setVolume(id.channel, clampVolume(volume));
+}
+
+bool AudioEngine::isPlaying(ChannelId id) const { return live(id); }
+
+void AudioEngine::clearCache() { cache_.clear(); }
+
+}  // namespace qv::audio

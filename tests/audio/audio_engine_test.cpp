@@ -1,0 +1,172 @@
+// The sound engine's bookkeeping on the recording output: what plays, loops and volumes,
+// unknown names, dead channel ids, stop-all and the decode cache.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_engine.h"
+#include "platform/audio/recording_backend.h"
+
+using qv::audio::AudioEngine;
+using qv::audio::ChannelId;
+using qv::audio::RecordingBackend;
+using qv::audio::SoundEvent;
+using qv::packages::SoundAsset;
+using Kind = SoundEvent::Kind;
+
+namespace {
+
+std::shared_ptr<const SoundAsset> asset(const std::string& name) {
+    return std::make_shared<const SoundAsset>(SoundAsset{name, SoundAsset::Format::Wav, {1, 2, 3}});
+}
+
+class AudioEngineTest : public ::testing::Test {
+protected:
+    explicit AudioEngineTest(int channels = 4) {
+        auto backend = std::make_unique<RecordingBackend>(channels);
+        out = backend.get();
+        engine = std::make_unique<AudioEngine>(
+            [this](const std::string& name) {
+                auto it = assets.find(name);
+                return it == assets.end() ? nullptr : it->second;
+            },
+            std::move(backend));
+        engine->setErrorSink([this](const std::string& m) { errors.push_back(m); });
+    }
+
+    std::map<std::string, std::shared_ptr<const SoundAsset>> assets{
+        {"ClickSnd", asset("ClickSnd")}, {"DoorSnd", asset("DoorSnd")}, {"RainLoop", asset("RainLoop")}};
+    RecordingBackend* out = nullptr;
+    std::unique_ptr<AudioEngine> engine;
+    std::vector<std::string> errors;
+};
+
+}  // namespace
+
+TEST_F(AudioEngineTest, RecordsClassLoopsAndVolumeOfEachPlay) {
+    struct Case {
+        int loops;
+        double volume;
+        int plays;
+        double recordedVolume;
+    };
+    const Case cases[] = {
+        {1, 1.0, 1, 1.0},                          // play once
+        {3, 0.5, 3, 0.5},                          // looped three times
+        {0, 0.25, 1, 0.25},                        // 0 still plays once
+        {-1, 2.0, AudioEngine::kForever, 1.0},     // forever; volume clamped
+        {-7, -0.5, AudioEngine::kForever, 0.0},
+    };
+    for (const Case& c : cases) {
+        engine->stopAll();
+        out->clearEvents();
+        ChannelId id = engine->play("ClickSnd", c.loops, c.volume);
+        EXPECT_TRUE(id.valid()) << c.loops;
+        ASSERT_EQ(out->events().size(), 1u);
+        EXPECT_EQ(out->events()[0], (SoundEvent{Kind::Play, "ClickSnd", c.plays, c.recordedVolume, id.channel}))
+            << "loops " << c.loops;
+    }
+}
+
+TEST_F(AudioEngineTest, UnknownNamePlaysNothingAndIsReportedOnce) {
+    ChannelId a = engine->play("NoSuchSnd");
+    ChannelId b = engine->play("NoSuchSnd");
+    EXPECT_FALSE(a.valid());
+    EXPECT_FALSE(b.valid());
+    EXPECT_FALSE(engine->isPlaying(a));
+    engine->stop(a);
+    engine->setVolume(a, 0.3);
+    EXPECT_TRUE(out->events().empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("NoSuchSnd"), std::string::npos);
+
+    // A package loaded later brings the name: it plays then.
+    assets["NoSuchSnd"] = asset("NoSuchSnd");
+    EXPECT_TRUE(engine->play("NoSuchSnd").valid());
+}
+
+TEST_F(AudioEngineTest, FinishedIdIsDeadAndCannotTouchTheSoundReusingItsChannel) {
+    ChannelId click = engine->play("ClickSnd");
+    out->finish(click.channel);
+    EXPECT_FALSE(engine->isPlaying(click));
+
+    ChannelId door = engine->play("DoorSnd");
+    ASSERT_EQ(door.channel, click.channel);  // the mixer reuses the freed channel
+    EXPECT_NE(door, click);
+    engine->stop(click);
+    engine->setVolume(click, 0.1);
+    EXPECT_TRUE(engine->isPlaying(door));
+    EXPECT_EQ(out->playingNow(), std::vector<std::string>{"DoorSnd"});
+    EXPECT_EQ(out->events().back().kind, Kind::Play);
+}
+
+TEST_F(AudioEngineTest, StoppedIdIsDeadEvenAfterItsChannelIsReused) {
+    ChannelId rain = engine->play("RainLoop", AudioEngine::kForever);
+    engine->setVolume(rain, 0.4);
+    engine->stop(rain);
+    EXPECT_FALSE(engine->isPlaying(rain));
+    engine->stop(rain);  // a second stop does nothing
+    ChannelId click = engine->play("ClickSnd");
+    ASSERT_EQ(click.channel, rain.channel);
+    engine->stop(rain);
+    EXPECT_TRUE(engine->isPlaying(click));
+
+    const std::vector<SoundEvent> expected{
+        {Kind::Play, "RainLoop", AudioEngine::kForever, 1.0, rain.channel},
+        {Kind::Volume, "RainLoop", 0, 0.4, rain.channel},
+        {Kind::Stop, "RainLoop", 0, 0, rain.channel},
+        {Kind::Play, "ClickSnd", 1, 1.0, click.channel},
+    };
+    EXPECT_EQ(out->events(), expected);
+}
+
+TEST_F(AudioEngineTest, StopAllEndsEverySoundAndKillsTheirIds) {
+    ChannelId rain = engine->play("RainLoop", AudioEngine::kForever);
+    ChannelId door = engine->play("DoorSnd", 2);
+    EXPECT_NE(rain.channel, door.channel);
+    engine->stopAll();
+    EXPECT_FALSE(engine->isPlaying(rain));
+    EXPECT_FALSE(engine->isPlaying(door));
+    EXPECT_TRUE(out->playingNow().empty());
+    EXPECT_EQ(out->events().back().kind, Kind::StopAll);
+    EXPECT_EQ(out->played(), (std::vector<std::string>{"RainLoop", "DoorSnd"}));
+
+    // Ids handed out after stop-all are fresh even on the same channels.
+    ChannelId again = engine->play("RainLoop");
+    engine->stop(rain);
+    EXPECT_TRUE(engine->isPlaying(again));
+}
+
+TEST_F(AudioEngineTest, DecodesEachAssetOnceAndANewAssetUnderTheSameNameAgain) {
+    for (int i = 0; i < 3; ++i) engine->stop(engine->play("ClickSnd"));
+    EXPECT_EQ(out->decodeCount(), 1);
+    assets["ClickSnd"] = asset("ClickSnd");  // the package was loaded anew
+    engine->play("ClickSnd");
+    EXPECT_EQ(out->decodeCount(), 2);
+    engine->clearCache();
+    engine->play("ClickSnd");
+    EXPECT_EQ(out->decodeCount(), 3);
+}
+
+TEST_F(AudioEngineTest, AllChannelsBusyGivesAnInvalidIdAndKeepsTheOthers) {
+    std::vector<ChannelId> ids;
+    for (int i = 0; i < 4; ++i) ids.push_back(engine->play("RainLoop", AudioEngine::kForever));
+    ChannelId extra = engine->play("ClickSnd");
+    EXPECT_FALSE(extra.valid());
+    for (ChannelId id : ids) EXPECT_TRUE(engine->isPlaying(id));
+}
+
+TEST(AudioEngineSilent, WithoutOutputEverythingIsQuiet) {
+    AudioEngine engine([](const std::string& n) { return asset(n); }, nullptr);
+    EXPECT_FALSE(engine.hasOutput());
+    EXPECT_FALSE(engine.silentReason().empty());
+    ChannelId id = engine.play("ClickSnd", AudioEngine::kForever);
+    EXPECT_FALSE(id.valid());
+    EXPECT_FALSE(engine.isPlaying(id));
+    engine.stop(id);
+    engine.setVolume(id, 0.5);
+    engine.stopAll();
+}
