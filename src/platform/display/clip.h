@@ -127,35 +127,41 @@ protected:
     virtual void onConstruct() {}
 
 private:
+    // One slot per placement of the symbol: the instance the timeline made for it while the
+    // playhead is inside its span. Code removing the instance unlinks it from its slot.
     struct Placed {
-        int placement;  // index into symbol_->placements
         std::weak_ptr<DisplayObject> object;
     };
-    struct PendingGoto {
-        int frame;
-        bool play;
-    };
+    // More chained gotos than this within one frame entry are taken for an endless loop.
+    static constexpr int kMaxChainedGotos = 64;
 
     void enterFrame(int frame);
     void requestGoto(int frame, bool play);
-    void reconcile(int frame);
+    void reconcile(int oldFrame, int newFrame);
     void applyKeyframes(const Placement& p, DisplayObject& object, int frame) const;
     std::shared_ptr<DisplayObject> createPlaced(const Placement& p);
+    void createForPlacement(int placement, int frame);
     int insertionIndexFor(int placement) const;
     void runScript(int frame);
+    int clampedFrame(int frame) const;
     DebugSink* debugSink() const;
+    std::string describe() const;
+    void detachAt(int index);  // every removal goes through here
+    void collectPlaying(std::vector<std::shared_ptr<Clip>>& out);
+    DisplayObject* hitTestChildren(Point stagePoint);
+    friend class Stage;
 
     std::shared_ptr<const Symbol> symbol_;
     ClassResolver* resolver_ = nullptr;
     DebugSink* debugSink_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;
-    std::vector<Placed> placed_;
-    std::vector<FrameScript> scripts_;  // index frame-1
+    std::vector<Placed> placed_;        // index: placement
+    std::vector<FrameScript> scripts_;  // index: frame-1
     int currentFrame_ = 0;              // 0 until the first frame is entered
     bool playing_ = false;
     bool constructed_ = false;
-    int scriptDepth_ = 0;
-    std::vector<PendingGoto> pending_;
+    bool entering_ = false;  // reconciling or running this clip's frame script
+    int pendingFrame_ = 0;   // goto issued while entering; 0 for none
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;
 };
