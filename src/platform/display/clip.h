@@ -53,8 +53,9 @@ public:
     const Symbol* symbol() const { return symbol_.get(); }
     const std::string& className() const;
 
-    // Finishes creation: runs onConstruct() (where behaviours add their frame scripts and
-    // listeners and may read placed children), then enters frame 1. Called once.
+    // Finishes creation: creates frame 1's placed children, runs onConstruct() (where
+    // behaviours add their frame scripts and listeners and may read those children), then
+    // runs frame 1's script. A goto from onConstruct waits like one from a script. Once only.
     void construct();
 
     // ---- children
@@ -135,7 +136,7 @@ private:
     // More chained gotos than this within one frame entry are taken for an endless loop.
     static constexpr int kMaxChainedGotos = 64;
 
-    void enterFrame(int frame);
+    void enterFrame(int frame, bool constructing = false);
     void requestGoto(int frame, bool play);
     void reconcile(int oldFrame, int newFrame);
     void applyKeyframes(const Placement& p, DisplayObject& object, int frame) const;

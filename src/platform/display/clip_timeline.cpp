@@ -57,13 +57,8 @@ int Clip::clampedFrame(int frame) const { return std::clamp(frame, 1, totalFrame
 void Clip::construct() {
     if (constructed_) return;
     constructed_ = true;
-    const auto keep = weak_from_this().lock();
     playing_ = totalFrames() > 1 && (!symbol_ || symbol_->autoPlay);
-    // A goto from onConstruct waits, like one from a frame script, until frame 1 is entered.
-    entering_ = true;
-    onConstruct();
-    entering_ = false;
-    enterFrame(1);
+    enterFrame(1, true);
 }
 
 void Clip::play() { playing_ = totalFrames() > 1; }
@@ -140,13 +135,15 @@ void Clip::requestGoto(int frame, bool play) {
     if (frame != currentFrame_) enterFrame(frame);
 }
 
-void Clip::enterFrame(int frame) {
+void Clip::enterFrame(int frame, bool constructing) {
     const auto keep = weak_from_this().lock();  // scripts may drop the last other owner
     entering_ = true;
     for (int entries = 1;; ++entries) {
         const int old = currentFrame_;
         currentFrame_ = frame;
         reconcile(old, frame);
+        // The behaviour sees frame 1's placed children and adds the script that runs next.
+        if (constructing && entries == 1) onConstruct();
         runScript(frame);
         const int next = pendingFrame_;
         pendingFrame_ = 0;
