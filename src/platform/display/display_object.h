@@ -58,7 +58,7 @@ public:
     Clip* parent() const { return parent_; }
     Stage* stage() const;
     bool onStage() const { return stage() != nullptr; }
-    // True when this object and every ancestor is visible.
+    // True when the object is on the stage and it and every ancestor is visible.
     bool visibleOnStage() const;
 
     Affine localTransform() const;
@@ -73,7 +73,8 @@ public:
     // Bounding-box overlap of two objects in stage coordinates.
     bool overlaps(const DisplayObject& other) const { return stageBounds().intersects(other.stageBounds()); }
 
-    // Listeners are keyed: adding again under the same type and key replaces the handler.
+    // Listeners are keyed: adding again under the same type and key replaces the handler in
+    // its place. An event runs the handlers registered when it reached the object.
     void addEventListener(EventType type, const std::string& key, EventHandler handler);
     void removeEventListener(EventType type, const std::string& key);
     void removeAllEventListeners();

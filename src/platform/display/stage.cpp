@@ -30,38 +30,43 @@ void Clip::collectPlaying(std::vector<std::shared_ptr<Clip>>& out) {
 void Stage::tick() {
     ++ticks_;
     // Who advances is fixed before anyone does: scripts may add, remove or start clips.
-    std::vector<std::shared_ptr<Clip>> playing;
+    std::vector<std::shared_ptr<Clip>> playing = std::move(dueClips_);
+    playing.clear();
     if (root_->playing_) playing.push_back(root_);
     root_->collectPlaying(playing);
     for (const auto& clip : playing) {
         if (clip->isPlaying() && clip->stage() == this) clip->advance();
     }
+    playing.clear();
+    dueClips_ = std::move(playing);
 
-    if (frameListeners_.empty()) return;
-    std::vector<std::string> keys;
-    keys.reserve(frameListeners_.size());
-    for (const auto& [key, fn] : frameListeners_) keys.push_back(key);
-    for (const std::string& key : keys) {
+    // Listeners added while these run start on the next tick; removed ones stop at once.
+    std::vector<std::uint64_t> due = std::move(dueListeners_);
+    due.clear();
+    for (const FrameListener& l : frameListeners_) due.push_back(l.id);
+    for (const std::uint64_t id : due) {
         const auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(),
-                                     [&](const auto& l) { return l.first == key; });
-        if (it == frameListeners_.end() || !it->second) continue;  // removed by an earlier one
-        const std::function<void()> fn = it->second;  // it may remove or replace itself
+                                     [&](const FrameListener& l) { return l.id == id; });
+        if (it == frameListeners_.end() || !it->fn) continue;
+        const std::function<void()> fn = it->fn;  // it may remove or replace itself
         fn();
     }
+    due.clear();
+    dueListeners_ = std::move(due);
 }
 
 void Stage::addFrameListener(const std::string& key, std::function<void()> fn) {
-    for (auto& l : frameListeners_) {
-        if (l.first == key) {
-            l.second = std::move(fn);
+    for (FrameListener& l : frameListeners_) {
+        if (l.key == key) {
+            l.fn = std::move(fn);
             return;
         }
     }
-    frameListeners_.emplace_back(key, std::move(fn));
+    frameListeners_.push_back({key, std::move(fn), nextListenerId_++});
 }
 
 void Stage::removeFrameListener(const std::string& key) {
-    std::erase_if(frameListeners_, [&](const auto& l) { return l.first == key; });
+    std::erase_if(frameListeners_, [&](const FrameListener& l) { return l.key == key; });
 }
 
 void Stage::setDebugSink(DebugSink* sink) { debugSink_ = sink; }

@@ -4,11 +4,17 @@
 // Hit testing: the topmost visible object whose content bounds contain the point. A clip
 // with mouseChildren false is hit as a whole (its children's bounds count as its own); a
 // clip with mouseEnabled false is never the target itself, but its children still can be;
-// text fields, bitmaps and shapes are hit when their parent lets children be hit.
+// text fields, bitmaps and shapes are hit when their parent lets children be hit. An object
+// that does not take the touch lets it through to what lies below. Invisible objects and
+// their subtrees are never hit; alpha does not matter (alpha 0 is still hit). Points are
+// tested in each object's own coordinates, so rotated objects are hit by their shape.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/display/clip.h"
 #include "platform/time/frame_ticker.h"
@@ -62,7 +68,15 @@ private:
     std::uint64_t ticks_ = 0;
     bool changed_ = true;
     DebugSink* debugSink_ = nullptr;
-    std::vector<std::pair<std::string, std::function<void()>>> frameListeners_;
+    struct FrameListener {
+        std::string key;
+        std::function<void()> fn;
+        std::uint64_t id;  // stays with the key when its function is replaced
+    };
+    std::vector<FrameListener> frameListeners_;
+    std::uint64_t nextListenerId_ = 1;
+    std::vector<std::uint64_t> dueListeners_;      // reused by tick() to spare allocations
+    std::vector<std::shared_ptr<Clip>> dueClips_;  // likewise
 };
 
 }  // namespace qv::display
