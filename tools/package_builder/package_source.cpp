@@ -1,0 +1,109 @@
+// Reading a package's source folder; see package_source.h.
+#include "package_source.h"
+
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#include "platform/packages/manifest.h"
+#include "platform/packages/package.h"
+#include "platform/packages/strict_json.h"
+
+namespace qv::package_builder {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+Result<std::vector<std::uint8_t>> readFile(const fs::path& path, std::uint64_t limit) {
+    using R = Result<std::vector<std::uint8_t>>;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return R::fail(path.string() + ": no such file");
+    const auto size = fs::file_size(path, ec);
+    if (ec) return R::fail(path.string() + ": " + ec.message());
+    if (size > limit) return R::fail(path.string() + ": " + std::to_string(size) + " bytes, over the limit of " + std::to_string(limit));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        return R::fail(path.string() + ": cannot be read");
+    }
+    return R::ok(std::move(bytes));
+}
+
+Result<json> readJsonFile(const fs::path& path, const packages::Limits& limits) {
+    auto bytes = readFile(path, limits.maxManifestBytes);
+    if (!bytes) return Result<json>::fail(bytes.error());
+    auto doc = packages::parseStrictJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                                         limits.maxJsonDepth);
+    if (!doc) return Result<json>::fail(path.string() + ": " + doc.error());
+    return doc;
+}
+
+}  // namespace
+
+Result<json> mergeTextTable(json manifest, const json& table) {
+    using R = Result<json>;
+    if (!manifest.is_object()) return R::fail("package.json is not an object");
+    if (!table.is_object() || !table.contains("languages") || !table.contains("texts") ||
+        !table.at("texts").is_object()) {
+        return R::fail("the text table needs \"languages\" and an object \"texts\"");
+    }
+    if (!manifest.contains("languages")) {
+        manifest["languages"] = table.at("languages");
+    } else if (manifest.at("languages") != table.at("languages")) {
+        return R::fail("package.json lists other languages than the text table");
+    }
+    // Translated text classes are the classes whose "text" is a key.
+    std::set<std::string> keys;
+    if (manifest.contains("classes") && manifest.at("classes").is_object()) {
+        for (const auto& [name, cls] : manifest.at("classes").items()) {
+            if (cls.is_object() && cls.contains("text") && cls.at("text").is_string()) keys.insert(cls.at("text").get<std::string>());
+        }
+    }
+    json& own = manifest["texts"];
+    if (own.is_null()) own = json::object();
+    if (!own.is_object()) return R::fail("package.json: \"texts\" is not an object");
+    const json& shared = table.at("texts");
+    for (const std::string& key : keys) {
+        const bool inTable = shared.contains(key);
+        if (own.contains(key) && inTable) {
+            return R::fail("the text key \"" + key + "\" is defined both in package.json and in the text table");
+        }
+        if (inTable) own[key] = shared.at(key);
+    }
+    return R::ok(std::move(manifest));
+}
+
+Result<PackageSource> readPackageSource(const fs::path& folder, const std::optional<fs::path>& textTable,
+                                        const packages::Limits& limits) {
+    using R = Result<PackageSource>;
+    auto manifest = readJsonFile(folder / packages::kManifestEntry, limits);
+    if (!manifest) return R::fail(manifest.error());
+    PackageSource source;
+    source.manifest = std::move(*manifest);
+    if (textTable) {
+        auto table = readJsonFile(*textTable, limits);
+        if (!table) return R::fail(table.error());
+        auto merged = mergeTextTable(std::move(source.manifest), *table);
+        if (!merged) return R::fail(merged.error());
+        source.manifest = std::move(*merged);
+    }
+
+    // The loader's own reading of package.json says which files it names.
+    auto parsed = packages::parseManifest(source.manifest, limits);
+    if (!parsed) return R::fail((folder / packages::kManifestEntry).string() + ": " + parsed.error());
+    source.name = parsed->name;
+    std::set<std::string> files;
+    for (const auto& [entry, unused] : parsed->images) files.insert(entry);
+    for (const auto& [unused, entry] : parsed->sounds) files.insert(entry);
+    for (const std::string& entry : files) {
+        auto bytes = readFile(folder / entry, limits.maxEntryBytes);
+        if (!bytes) return R::fail("'" + entry + "' named in package.json: " + bytes.error());
+        source.entries.emplace(entry, std::move(*bytes));
+    }
+    const std::string text = source.manifest.dump(1);
+    source.entries.emplace(std::string(packages::kManifestEntry), std::vector<std::uint8_t>(text.begin(), text.end()));
+    return R::ok(std::move(source));
+}
+
+}  // namespace qv::package_builder
