@@ -62,7 +62,10 @@ Result<std::shared_ptr<DecodedSound>> MixerBackend::decode(const packages::Sound
     }
     SDL_RWops* rw = SDL_RWFromConstMem(asset.bytes.data(), static_cast<int>(asset.bytes.size()));
     if (!rw) return R::fail("sound " + asset.className + ": " + SDL_GetError());
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    // Closed here rather than by the mixer: some of its failure paths leave the stream open.
+    // The chunk is decoded whole, so nothing reads the stream afterwards.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!chunk) return R::fail("sound " + asset.className + " does not decode: " + Mix_GetError());
     return R::ok(std::make_shared<MixerSound>(chunk));
 }
