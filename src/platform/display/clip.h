@@ -138,6 +138,7 @@ private:
 
     void enterFrame(int frame, bool constructing = false);
     void requestGoto(int frame, bool play);
+    bool gotoLabel(std::string_view label, bool play);
     void reconcile(int oldFrame, int newFrame);
     void applyKeyframes(const Placement& p, DisplayObject& object, int frame) const;
     std::shared_ptr<DisplayObject> createPlaced(const Placement& p);

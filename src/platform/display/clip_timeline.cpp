@@ -66,23 +66,17 @@ void Clip::stop() { playing_ = false; }
 void Clip::gotoAndPlay(int frame) { requestGoto(frame, true); }
 void Clip::gotoAndStop(int frame) { requestGoto(frame, false); }
 
-bool Clip::gotoAndPlay(std::string_view label) {
-    const int f = frameOfLabel(label);
-    if (f == 0) {
-        reportError("gotoAndPlay: " + describe() + " has no label '" + std::string(label) + "'");
-        return false;
-    }
-    requestGoto(f, true);
-    return true;
-}
+bool Clip::gotoAndPlay(std::string_view label) { return gotoLabel(label, true); }
+bool Clip::gotoAndStop(std::string_view label) { return gotoLabel(label, false); }
 
-bool Clip::gotoAndStop(std::string_view label) {
+bool Clip::gotoLabel(std::string_view label, bool play) {
     const int f = frameOfLabel(label);
     if (f == 0) {
-        reportError("gotoAndStop: " + describe() + " has no label '" + std::string(label) + "'");
+        reportError(std::string(play ? "gotoAndPlay: " : "gotoAndStop: ") + describe() + " has no label '" +
+                    std::string(label) + "'");
         return false;
     }
-    requestGoto(f, false);
+    requestGoto(f, play);
     return true;
 }
 

@@ -38,27 +38,26 @@ void Shape::setSpec(ShapeSpec spec) {
     changed();
 }
 
-void Shape::setRect(double x, double y, double w, double h, std::uint32_t argb, double radius) {
+namespace {
+ShapeSpec single(ShapePrimitive::Kind kind, double x, double y, double w, double h, std::uint32_t argb, double radius) {
     ShapePrimitive p;
-    p.kind = ShapePrimitive::Kind::Rect;
+    p.kind = kind;
     p.x = x;
     p.y = y;
     p.width = w;
     p.height = h;
     p.radius = radius;
     p.fill = argb;
-    setSpec(ShapeSpec{{p}});
+    return ShapeSpec{{p}};
+}
+}  // namespace
+
+void Shape::setRect(double x, double y, double w, double h, std::uint32_t argb, double radius) {
+    setSpec(single(ShapePrimitive::Kind::Rect, x, y, w, h, argb, radius));
 }
 
 void Shape::setEllipse(double x, double y, double w, double h, std::uint32_t argb) {
-    ShapePrimitive p;
-    p.kind = ShapePrimitive::Kind::Ellipse;
-    p.x = x;
-    p.y = y;
-    p.width = w;
-    p.height = h;
-    p.fill = argb;
-    setSpec(ShapeSpec{{p}});
+    setSpec(single(ShapePrimitive::Kind::Ellipse, x, y, w, h, argb, 0));
 }
 
 Rect Shape::contentBounds() const {
