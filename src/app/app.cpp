@@ -1,0 +1,158 @@
+// The app's composition and its main loops.
+#include "app/app.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/automation_driver.h"
+#include "app/showcase_game.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/null_renderer.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/render/software_canvas.h"
+#include "platform/storage/private_storage.h"
+
+namespace qv::app {
+namespace {
+
+volatile std::sig_atomic_t gStopRequested = 0;
+void requestStop(int) { gStopRequested = 1; }
+
+}  // namespace
+
+App::App(Options options, nlohmann::json config)
+    : options_(std::move(options)),
+      config_(std::move(config)),
+      stage_(scheduler_),
+      classes_(behaviours_),
+      audio_([this](const std::string& name) { return classes_.sound(name); }),
+      pointer_(stage_) {
+    dataDir_ = options_.dataDir.empty() ? storage::PrivateStorage::defaultDirectory().string() : options_.dataDir;
+    services_ = std::make_unique<host::Services>(host::Services{
+        scheduler_, stage_, behaviours_, classes_, audio_, config_,
+        config_.value("bundleDir", std::string()), dataDir_, options_.headless});
+}
+
+App::~App() {
+    // The game goes first: it holds clips of the class space and timers of the scheduler.
+    game_.reset();
+    stage_.root().removeChildren();
+}
+
+void App::startGame() {
+    game_ = std::make_unique<ShowcaseGame>(*services_);
+    game_->start();
+}
+
+int App::run() {
+    if (!options_.scriptFile.empty()) return runScript();
+    if (options_.headless) return runHeadless();
+    return runWindow();
+}
+
+std::string App::screenshot(const std::string& file) {
+    render::SoftwareCanvas canvas;
+    if (!canvas.ok()) return canvas.error();
+    canvas.draw(stage_);
+    std::error_code ec;
+    const auto parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    auto saved = canvas.savePng(file);
+    return saved ? std::string() : saved.error();
+}
+
+int App::runScript() {
+    std::ifstream script(options_.scriptFile);
+    if (!script) {
+        std::fprintf(stderr, "quorvane: cannot read script %s\n", options_.scriptFile.c_str());
+        return 1;
+    }
+    startGame();
+    render::NullRenderer renderer;
+    DriverHooks hooks;
+    hooks.scheduler = &scheduler_;
+    hooks.stage = &stage_;
+    hooks.press = [this](display::Point p) { pointer_.press(p); };
+    hooks.release = [this](display::Point p) { pointer_.release(p); };
+    hooks.move = [this](display::Point p) { pointer_.move(p); };
+    hooks.back = [this] { game_->onBack(); };
+    hooks.background = [this] {
+        pointer_.cancel();
+        game_->onDeactivate();
+    };
+    hooks.foreground = [this] { game_->onActivate(); };
+    hooks.mainClip = [this] { return game_->mainClip(); };
+    hooks.record = [this](const std::string& key) { return game_->recordValue(key); };
+    hooks.screenshot = [this](const std::string& file) { return screenshot(file); };
+    AutomationDriver driver(std::move(hooks));
+    const ScriptOutcome outcome = driver.run(script);
+    renderer.render(stage_);
+    if (!outcome.ok) {
+        std::fprintf(stderr, "%s:%d: %s\n", options_.scriptFile.c_str(), outcome.line, outcome.why.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int App::runHeadless() {
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    startGame();
+    render::NullRenderer renderer;
+    const Uint64 origin = SDL_GetTicks64();
+    while (!gStopRequested) {
+        scheduler_.advanceTo(static_cast<time::Millis>(SDL_GetTicks64() - origin));
+        renderer.render(stage_);
+        SDL_Delay(5);
+    }
+    return 0;
+}
+
+int App::runWindow() {
+    SDL_Window* window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          display::Stage::kWidth, display::Stage::kHeight,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "quorvane: no window: %s\n", SDL_GetError());
+        return 1;
+    }
+    auto renderer = render::SdlRenderer::create(window);
+    if (!renderer) {
+        std::fprintf(stderr, "quorvane: %s\n", renderer.error().c_str());
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    input::SdlInput input(pointer_, width, height);
+    startGame();
+    const Uint64 origin = SDL_GetTicks64();
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        // Sleep until an event or the next due timer, at most a few milliseconds late.
+        const time::Millis now = static_cast<time::Millis>(SDL_GetTicks64() - origin);
+        const auto due = scheduler_.nextDue();
+        const int waitMs = due ? static_cast<int>(std::clamp<time::Millis>(*due - now, 0, 50)) : 50;
+        if (SDL_WaitEventTimeout(&event, waitMs)) {
+            do {
+                if (event.type == SDL_QUIT) running = false;
+                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    input.setWindowSize(event.window.data1, event.window.data2);
+                input.handle(event);
+            } while (SDL_PollEvent(&event));
+        }
+        scheduler_.advanceTo(static_cast<time::Millis>(SDL_GetTicks64() - origin));
+        (*renderer)->render(stage_);
+    }
+    game_.reset();
+    renderer->reset();
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace qv::app

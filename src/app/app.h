@@ -1,0 +1,52 @@
+// The running app: owns the platform services (clock, stage, class space, sound, input,
+// renderer), the game on top of them, and the main loop, in a window or headless.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/command_line.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/display/stage.h"
+#include "platform/host/game.h"
+#include "platform/input/pointer_router.h"
+#include "platform/packages/behaviour_registry.h"
+#include "platform/packages/class_space.h"
+#include "platform/time/scheduler.h"
+
+namespace qv::app {
+
+class App {
+public:
+    App(Options options, nlohmann::json config);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Runs until the player quits (window), a signal (headless) or the end of the script.
+    // Returns the process's exit code.
+    int run();
+
+private:
+    int runScript();
+    int runHeadless();
+    int runWindow();
+    void startGame();
+    std::string screenshot(const std::string& file);
+
+    Options options_;
+    nlohmann::json config_;
+    std::string dataDir_;
+    time::Scheduler scheduler_;
+    display::Stage stage_;
+    packages::BehaviourRegistry behaviours_;
+    packages::ClassSpace classes_;
+    audio::AudioEngine audio_;
+    input::PointerRouter pointer_;
+    std::unique_ptr<host::Services> services_;
+    std::unique_ptr<host::Game> game_;
+};
+
+}  // namespace qv::app

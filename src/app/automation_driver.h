@@ -1,0 +1,61 @@
+// The automation driver: runs a line-based script against the running game on the virtual
+// clock. One command per line; blank lines and lines starting with '#' are skipped. The run
+// stops at the first line that does not hold and reports its number and why.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/display/geometry.h"
+
+namespace qv::display {
+class Clip;
+class Stage;
+}
+namespace qv::time {
+class Scheduler;
+}
+
+namespace qv::app {
+
+// What the driver acts on; the app wires these to the real services.
+struct DriverHooks {
+    time::Scheduler* scheduler = nullptr;
+    display::Stage* stage = nullptr;
+    std::function<void(display::Point)> press, release, move;
+    std::function<void()> back, background, foreground;
+    std::function<display::Clip*()> mainClip;                                  // the game's screens
+    std::function<std::optional<nlohmann::json>(const std::string&)> record;  // a state record key
+    // Writes a PNG of the stage; returns an error text, empty on success.
+    std::function<std::string(const std::string& file)> screenshot;
+};
+
+struct ScriptOutcome {
+    bool ok = true;
+    int line = 0;  // the failing line, 1-based
+    std::string why;
+};
+
+class AutomationDriver {
+public:
+    explicit AutomationDriver(DriverHooks hooks) : hooks_(std::move(hooks)) {}
+
+    ScriptOutcome run(std::istream& script);
+    // One command; returns the reason it did not hold, or nullopt when it held.
+    std::optional<std::string> runCommand(const std::string& line);
+
+private:
+    std::optional<std::string> tapLike(const std::string& verb, const std::string& path);
+    std::optional<std::string> pointAt(const std::string& verb, const std::string& args);
+    std::optional<std::string> expect(const std::string& args);
+    std::optional<std::string> expectFrame(const display::Clip& clip, const std::string& want,
+                                           const std::string& what);
+
+    DriverHooks hooks_;
+};
+
+}  // namespace qv::app

@@ -1,0 +1,44 @@
+// Built-in configuration and its override file.
+#include "app/config.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace qv::app {
+
+nlohmann::json builtInConfig() {
+    return nlohmann::json{
+        {"bundleDir", QV_DEFAULT_BUNDLE_DIR},
+        {"assetServer", "http://127.0.0.1:8642/"},
+        {"assetServerFallback", "http://127.0.0.1:8642/fallback/"},
+    };
+}
+
+void mergeConfig(nlohmann::json& base, const nlohmann::json& overrides) {
+    if (!base.is_object() || !overrides.is_object()) {
+        base = overrides;
+        return;
+    }
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        if (base.contains(it.key()) && base[it.key()].is_object() && it.value().is_object())
+            mergeConfig(base[it.key()], it.value());
+        else
+            base[it.key()] = it.value();
+    }
+}
+
+Result<nlohmann::json> loadConfig(const std::string& file) {
+    nlohmann::json config = builtInConfig();
+    if (file.empty()) return Result<nlohmann::json>::ok(std::move(config));
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Result<nlohmann::json>::fail("cannot read configuration " + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json overrides = nlohmann::json::parse(text.str(), nullptr, false);
+    if (overrides.is_discarded() || !overrides.is_object())
+        return Result<nlohmann::json>::fail("configuration " + file + " is not a JSON object");
+    mergeConfig(config, overrides);
+    return Result<nlohmann::json>::ok(std::move(config));
+}
+
+}  // namespace qv::app

@@ -1,0 +1,58 @@
+// What the app hands the game, and what the game offers the app: the game is started once
+// and then hears the app's lifecycle and the Back key; the automation driver reads its main
+// clip and its saved record through it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace qv::display {
+class Clip;
+class Stage;
+}
+namespace qv::time {
+class Scheduler;
+}
+namespace qv::packages {
+class ClassSpace;
+class BehaviourRegistry;
+}
+namespace qv::audio {
+class AudioEngine;
+}
+
+namespace qv::host {
+
+// The platform services one running game uses. Owned by the app; they outlive the game.
+struct Services {
+    time::Scheduler& scheduler;
+    display::Stage& stage;
+    packages::BehaviourRegistry& behaviours;
+    packages::ClassSpace& classes;
+    audio::AudioEngine& audio;
+    const nlohmann::json& config;  // built-in configuration merged with --config
+    std::string bundleDir;         // the app's own packages
+    std::string dataDir;           // private storage
+    bool headless = false;
+};
+
+class Game {
+public:
+    virtual ~Game() = default;
+    // Builds the game on the stage; called once, before the first frame.
+    virtual void start() = 0;
+    virtual void onDeactivate() {}  // the app went to the background
+    virtual void onActivate() {}    // the app came back
+    virtual void onBack() {}        // the hardware Back key
+    // The game's main clip, whose frames are its screens; null when it has none.
+    virtual display::Clip* mainClip() { return nullptr; }
+    // A key of the saved record as JSON text; nullopt when absent or when the game keeps none.
+    virtual std::optional<nlohmann::json> recordValue(const std::string& key) {
+        (void)key;
+        return std::nullopt;
+    }
+};
+
+}  // namespace qv::host

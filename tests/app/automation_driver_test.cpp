@@ -1,0 +1,159 @@
+// The automation driver against a small hand-built stage: paths, taps, expectations and
+// the failing line it reports.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/automation_driver.h"
+#include "display/display_test_kit.h"
+#include "platform/display/text_field.h"
+#include "platform/input/pointer_router.h"
+
+namespace qv::app {
+namespace {
+
+using namespace qv::display;
+using namespace qv::display::testkit;
+
+class DriverTest : public ::testing::Test {
+protected:
+    DriverTest() : stage(scheduler), router(stage) {
+        // root > holder(unnamed) > menu > play (60×40 at 100,100 inside menu at 200,50)
+        auto holder = std::make_shared<Clip>();
+        menu = std::make_shared<Clip>();
+        menu->construct();
+        menu->setName("menu");
+        menu->setPosition(200, 50);
+        play = std::make_shared<Shape>(box(60, 40));
+        play->setName("play");
+        play->setPosition(100, 100);
+        menu->addChild(play);
+        auto label = std::make_shared<TextField>();
+        label->setName("label");
+        label->setText("Play now");
+        menu->addChild(label);
+        holder->addChild(menu);
+        stage.root().addChild(holder);
+
+        DriverHooks h;
+        h.scheduler = &scheduler;
+        h.stage = &stage;
+        h.press = [this](Point p) { router.press(p); };
+        h.release = [this](Point p) { router.release(p); };
+        h.move = [this](Point p) { router.move(p); };
+        h.back = [this] { log.push_back("back"); };
+        h.background = [this] { log.push_back("background"); };
+        h.foreground = [this] { log.push_back("foreground"); };
+        h.mainClip = [this] { return menu.get(); };
+        h.record = [](const std::string& key) -> std::optional<nlohmann::json> {
+            if (key == "tcoin") return nlohmann::json(50u);
+            if (key == "data") return nlohmann::json::object();
+            if (key == "ratio") return nlohmann::json(0.5);
+            return std::nullopt;
+        };
+        driver = std::make_unique<AutomationDriver>(std::move(h));
+    }
+
+    ScriptOutcome run(const std::string& text) {
+        std::istringstream in(text);
+        return driver->run(in);
+    }
+
+    time::Scheduler scheduler;
+    Stage stage;
+    input::PointerRouter router;
+    std::shared_ptr<Clip> menu;
+    std::shared_ptr<Shape> play;
+    std::vector<std::string> log;
+    std::unique_ptr<AutomationDriver> driver;
+};
+
+TEST_F(DriverTest, TapHitsTheCentreOfANestedObjectFoundBreadthFirst) {
+    std::vector<Point> taps;
+    play->addEventListener(EventType::Tap, "t", [&](const Event& e) { taps.push_back(e.stage); });
+    const auto outcome = run("# comment\n\ntap menu.play\n");
+    ASSERT_TRUE(outcome.ok) << outcome.why;
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_DOUBLE_EQ(taps[0].x, 330);
+    EXPECT_DOUBLE_EQ(taps[0].y, 170);
+}
+
+TEST_F(DriverTest, WaitAdvancesTheVirtualClockRunningTimersOnTheWay) {
+    std::vector<time::Millis> fired;
+    scheduler.callAfter(200, [&] { fired.push_back(scheduler.now()); });
+    scheduler.callAfter(1600, [&] { fired.push_back(scheduler.now()); });
+    ASSERT_TRUE(run("wait 1000\n").ok);
+    EXPECT_EQ(fired, (std::vector<time::Millis>{200}));
+    ASSERT_TRUE(run("wait 600\n").ok);
+    EXPECT_EQ(fired, (std::vector<time::Millis>{200, 1600}));
+}
+
+TEST_F(DriverTest, LifecycleCommandsReachTheGame) {
+    ASSERT_TRUE(run("key back\nbackground\nforeground\n").ok);
+    EXPECT_EQ(log, (std::vector<std::string>{"back", "background", "foreground"}));
+}
+
+TEST_F(DriverTest, ExpectationsThatHold) {
+    const auto outcome = run(
+        "expect visible menu.play\n"
+        "expect hidden nothing_here\n"
+        "expect text menu.label Play now\n"
+        "expect text menu Play now\n"
+        "expect screen 1\n"
+        "expect record tcoin 50\n"
+        "expect record tcoin 50.0\n"
+        "expect record data {}\n"
+        "expect record ratio 0.5\n");
+    EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.why;
+}
+
+struct FailingLine {
+    const char* script;
+    const char* why;  // a part of the reason
+};
+
+class DriverFailures : public DriverTest, public ::testing::WithParamInterface<FailingLine> {};
+
+TEST_P(DriverFailures, StopAtTheFailingLineAndSayWhy) {
+    const std::string script = std::string("wait 10\n") + GetParam().script + "\nkey back\n";
+    const auto outcome = run(script);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.line, 2);
+    EXPECT_NE(outcome.why.find(GetParam().why), std::string::npos) << outcome.why;
+    EXPECT_TRUE(log.empty()) << "lines after the failure must not run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverFailures,
+    ::testing::Values(FailingLine{"tap menu.nothing", "no object"},
+                      FailingLine{"expect visible nothing", "no object"},
+                      FailingLine{"expect text menu.label Stop", "'Play now'"},
+                      FailingLine{"expect record tcoin 51", "is 50"},
+                      FailingLine{"expect record missing 1", "absent"},
+                      FailingLine{"expect record tcoin {nope", "not JSON"},
+                      FailingLine{"expect screen intro", "not 'intro'"},
+                      FailingLine{"expect frame menu.play 1", "not a clip"},
+                      FailingLine{"wait soon", "milliseconds"},
+                      FailingLine{"tapat 10", "X and Y"},
+                      FailingLine{"key home", "unknown key"},
+                      FailingLine{"dance", "unknown command"}));
+
+TEST_F(DriverTest, HiddenObjectsCannotBeTappedAndCountAsHidden) {
+    menu->setVisible(false);
+    EXPECT_TRUE(run("expect hidden menu.play\n").ok);
+    const auto outcome = run("tap menu.play\n");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.why.find("not visible"), std::string::npos);
+}
+
+TEST_F(DriverTest, PressAndReleaseApartMakeNoTapOnAnotherObject) {
+    int taps = 0, presses = 0;
+    play->addEventListener(EventType::Tap, "t", [&](const Event&) { ++taps; });
+    play->addEventListener(EventType::Press, "p", [&](const Event&) { ++presses; });
+    ASSERT_TRUE(run("press menu.play\nwait 100\nreleaseat 5 5\n").ok);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(taps, 0);
+}
+
+}  // namespace
+}  // namespace qv::app
