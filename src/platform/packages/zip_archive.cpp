@@ -26,6 +26,7 @@ std::string openFault(zip_error_t& error) {
     switch (zip_error_code_zip(&error)) {
         case ZIP_ER_NOZIP: return "not a zip archive";
         case ZIP_ER_INCONS: return "damaged zip archive (truncated or inconsistent headers)";
+        case ZIP_ER_EXISTS: return "the zip archive holds two entries of the same name";
         case ZIP_ER_MEMORY: return "out of memory while opening the zip archive";
         default: return std::string("cannot open the zip archive: ") + zip_error_strerror(&error);
     }
