@@ -21,7 +21,7 @@ void ShowcaseGame::start() {
         std::fprintf(stderr, "quorvane: %s\n", added.error().c_str());
         return;
     }
-    main_ = std::dynamic_pointer_cast<display::Clip>(services_.classes.instantiate("Showcase"));
+    main_ = std::dynamic_pointer_cast<display::Clip>(services_.classes.instantiate("ShowcaseRoom"));
     if (main_) services_.stage.root().addChild(main_);
 }
 
