@@ -1,0 +1,162 @@
+// Traversal and draw calls of the drawing core.
+#include "platform/render/stage_drawer.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/display/clip.h"
+#include "platform/render/content_signature.h"
+#include "platform/render/glow.h"
+#include "platform/render/quad.h"
+
+namespace qv::render {
+
+StageDrawer::StageDrawer(SDL_Renderer* renderer, TextRenderer& text, Limits limits)
+    : renderer_(renderer), text_(text), images_(renderer, limits.imageBytes), texts_(limits.textBytes),
+      glows_(limits.glowBytes) {}
+
+void StageDrawer::clearCaches() {
+    images_.clear();
+    texts_.clear();
+    glows_.clear();
+}
+
+void StageDrawer::drawStage(display::Stage& stage, const display::Affine& output, int targetWidth,
+                            int targetHeight) {
+    output_ = output;
+    cull_ = {0, 0, static_cast<double>(targetWidth), static_cast<double>(targetHeight)};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
+    SDL_RenderClear(renderer_);
+    drawObject(stage.root(), output, 1.0);
+}
+
+void StageDrawer::drawObject(const display::DisplayObject& o, const display::Affine& parent, double alpha) {
+    if (!o.visible()) return;
+    const double a = alpha * o.alpha();
+    if (a <= 0) return;
+    const display::Affine m = parent * o.localTransform();
+    if (o.glow()) {
+        drawGlowing(o, m, a);
+    } else {
+        drawContent(o, m, a);
+    }
+}
+
+void StageDrawer::drawContent(const display::DisplayObject& o, const display::Affine& m, double alpha) {
+    switch (o.kind()) {
+    case display::ObjectKind::Clip:
+        for (const auto& child : static_cast<const display::Clip&>(o).children()) drawObject(*child, m, alpha);
+        break;
+    case display::ObjectKind::Bitmap:
+        drawBitmap(static_cast<const display::Bitmap&>(o), m, alpha);
+        break;
+    case display::ObjectKind::Text:
+        drawText(static_cast<const display::TextField&>(o), m, alpha);
+        break;
+    case display::ObjectKind::Shape:
+        drawShape(static_cast<const display::Shape&>(o), m, alpha);
+        break;
+    }
+}
+
+void StageDrawer::drawTexture(const SizedTexture& t, const display::Affine& m, double alpha) {
+    if (t.texture) drawTexturedRect(renderer_, t.texture.get(), t.width, t.height, t.local, m, alpha, cull_);
+}
+
+void StageDrawer::drawBitmap(const display::Bitmap& b, const display::Affine& m, double alpha) {
+    const display::Rect local = b.contentBounds();
+    if (local.empty() || !m.mapRect(local).intersects(cull_)) return;
+    const PixelScale s = quantise(axisScale(m));
+    if (!(s.x > 0) || !(s.y > 0)) return;
+    const SizedTexture* t = images_.image(b.image(), pixelLength(local.width, s.x), pixelLength(local.height, s.y));
+    if (t && t->texture) drawTexturedRect(renderer_, t->texture.get(), t->width, t->height, local, m, alpha, cull_);
+}
+
+void StageDrawer::drawText(const display::TextField& t, const display::Affine& m, double alpha) {
+    if (t.text().empty()) return;
+    const PixelScale axes = axisScale(m);
+    const double scale = quantiseScale(std::max(axes.x, axes.y));
+    if (!(scale > 0)) return;
+    const ObjectKey key{&t, t.revision(), std::bit_cast<std::uint64_t>(scale)};
+    const SizedTexture* texture = texts_.find(key);
+    if (!texture) {
+        ++textRenders_;
+        TextImage image = text_.render(t.text(), t.lang(), t.style(), scale);
+        SizedTexture uploaded = uploadSurface(renderer_, image.surface.get());
+        uploaded.local = image.local;
+        texture = texts_.insert(key, std::move(uploaded), {}, t.weak_from_this());
+    }
+    drawTexture(*texture, m, alpha);
+}
+
+void StageDrawer::drawShape(const display::Shape& s, const display::Affine& m, double alpha) {
+    const PixelScale scale = quantise(axisScale(m));
+    if (!(scale.x > 0) || !(scale.y > 0)) return;
+    if (!m.mapRect(s.contentBounds()).intersects(cull_)) return;
+    if (const SizedTexture* t = images_.shape(s, scale)) drawTexture(*t, m, alpha);
+}
+
+void StageDrawer::drawGlowing(const display::DisplayObject& o, const display::Affine& m, double alpha) {
+    const display::GlowFilter& glow = *o.glow();
+    const display::Rect bounds = o.contentBounds();
+    if (bounds.empty()) return;
+    PixelScale scale = quantise(axisScale(m));
+    if (!(scale.x > 0) || !(scale.y > 0)) return;
+    // Blur is measured in stage units, as the art was made: it does not grow with the object.
+    const PixelScale out = axisScale(output_);
+    const double blurX = std::max(0.0, glow.blurX) * out.x, blurY = std::max(0.0, glow.blurY) * out.y;
+    const int padX = glowPadding(blurX), padY = glowPadding(blurY);
+    const double over = std::max((bounds.width * scale.x + 2 * padX) / ImageCache::kMaxSide,
+                                 (bounds.height * scale.y + 2 * padY) / ImageCache::kMaxSide);
+    if (over > 1) scale = {scale.x / over, scale.y / over};
+
+    std::uint64_t version = contentSignature(o);
+    for (double v : {scale.x, scale.y, blurX, blurY, glow.strength, bounds.x, bounds.y, bounds.width, bounds.height})
+        version = (version ^ std::bit_cast<std::uint64_t>(v)) * 0x100000001b3ULL;
+    const ObjectKey key{&o, version, glow.color};
+    const SizedTexture* texture = glows_.find(key);
+    if (!texture) {
+        ++glowRenders_;
+        SizedTexture made = renderGlow(o, bounds, scale, padX, padY, blurX, blurY);
+        if (!made.texture) {
+            // No offscreen target on this renderer: the object at least shows, without halo.
+            drawContent(o, m, alpha);
+            return;
+        }
+        texture = glows_.insert(key, std::move(made), {}, o.weak_from_this());
+    }
+    drawTexture(*texture, m, alpha);
+}
+
+SizedTexture StageDrawer::renderGlow(const display::DisplayObject& o, const display::Rect& bounds, PixelScale scale,
+                                     int padX, int padY, double blurX, double blurY) {
+    const int w = pixelLength(bounds.width, scale.x) + 2 * padX;
+    const int h = pixelLength(bounds.height, scale.y) + 2 * padY;
+    TexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    SurfacePtr pixels = makeRgbaSurface(w, h);
+    if (!target || !pixels) return {};
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
+
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    const display::Rect previousCull = cull_;
+    if (SDL_SetRenderTarget(renderer_, target.get()) != 0) return {};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    cull_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+    const display::Affine inner{scale.x, 0, 0, scale.y, padX - bounds.x * scale.x, padY - bounds.y * scale.y};
+    drawContent(o, inner, 1.0);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    cull_ = previousCull;
+    if (!read) return {};
+
+    // The target held premultiplied colour; the halo goes under it on the CPU.
+    SurfacePtr composed = composeGlow(*pixels, *o.glow(), blurX, blurY);
+    SizedTexture out = uploadSurface(renderer_, composed.get());
+    out.local = {bounds.x - padX / scale.x, bounds.y - padY / scale.y, w / scale.x, h / scale.y};
+    return out;
+}
+
+}  // namespace qv::render
