@@ -1,0 +1,43 @@
+// The faults in force: rules from the command line plus those of an optional control
+// file, which is re-read whenever it changes so a running test can switch faults. Rules of
+// the control file come first; the first match wins. Safe to call from the server's threads.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "asset_server/fault_rules.h"
+
+namespace qv::assetserver {
+
+class FaultControl {
+public:
+    using Warn = std::function<void(const std::string&)>;
+
+    FaultControl(std::vector<FaultRule> fixedRules, std::optional<std::filesystem::path> controlFile,
+                 Warn warn = {});
+
+    FaultMode faultFor(std::string_view path);
+
+private:
+    struct FileStamp {
+        bool present = false;
+        unsigned long long inode = 0, size = 0;
+        long long mtimeSec = 0, mtimeNsec = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    void refreshLocked();
+
+    std::vector<FaultRule> fixedRules_;
+    std::optional<std::filesystem::path> controlFile_;
+    Warn warn_;
+    std::mutex mutex_;
+    FileStamp stamp_;
+    std::vector<FaultRule> fileRules_;
+};
+
+}  // namespace qv::assetserver
