@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/display/bitmap.h"
 #include "platform/display/shape.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/time/scheduler.h"
@@ -71,6 +72,28 @@ TEST_F(SdlRendererTest, DrawsOnlyWhenChangedOrResized) {
     EXPECT_TRUE(renderer_->render(stage_));
     stage_.root().setAlpha(0.5);
     EXPECT_TRUE(renderer_->render(stage_));
+}
+
+TEST_F(SdlRendererTest, ArtIsRasterisedAtTheWindowsPixelsNotStretchedAfterwards) {
+    SDL_SetWindowSize(window_, 1536, 900);  // the stage at 1.5 times
+    // 10 × 10 art, left half red, right half blue, shown at 100 × 100 units.
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+        "<rect x='0' y='0' width='5' height='10' fill='#ff0000'/><rect x='5' y='0' width='5' height='10' fill='#0000ff'/></svg>";
+    auto asset = std::make_shared<display::ImageAsset>();
+    asset->format = display::ImageAsset::Format::Svg;
+    asset->bytes.assign(svg.begin(), svg.end());
+    asset->width = asset->height = 10;
+    auto bitmap = std::make_shared<display::Bitmap>();
+    bitmap->setImage(asset, 100, 100);
+    stage_.root().addChild(bitmap);
+    ASSERT_TRUE(renderer_->render(stage_));
+    EXPECT_EQ(renderer_->targetWidth(), 1536);
+    // The split at 50 units falls on window pixel 75, sharp: no blend of red and blue.
+    EXPECT_EQ(windowPixel(74, 50), 0xFF0000u);
+    EXPECT_EQ(windowPixel(75, 50), 0x0000FFu);
+    EXPECT_EQ(windowPixel(149, 50), 0x0000FFu);
+    EXPECT_EQ(windowPixel(151, 50), 0x000000u);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ bool SdlRenderer::ensureTarget() {
     outputW_ = w;
     outputH_ = h;
     int tw = display::Stage::kWidth, th = display::Stage::kHeight;
-    if (options_.targetAtWindowResolution && accelerated_) {
+    if (options_.targetAtWindowResolution) {
         tw = std::max(tw, w);
         th = std::max(th, h);
     }

@@ -3,8 +3,8 @@
 //
 // The target is as large as the window's drawable area (at least the stage's 1024 × 600),
 // so art and text are rasterised at the size the player sees them and stay sharp on a
-// large or high-density window; with the software fallback, or when asked, it stays at
-// 1024 × 600 and the one copy does the stretching.
+// large or high-density window; when asked, it stays at 1024 × 600 and the one copy does
+// the stretching.
 #pragma once
 
 #include <SDL2/SDL.h>

@@ -24,11 +24,20 @@ void StageDrawer::clearCaches() {
 void StageDrawer::drawStage(display::Stage& stage, const display::Affine& output, int targetWidth,
                             int targetHeight) {
     output_ = output;
+    outputScale_ = axisScale(output);
+    if (!(outputScale_.x > 0) || !(outputScale_.y > 0)) return;
     cull_ = {0, 0, static_cast<double>(targetWidth), static_cast<double>(targetHeight)};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
     SDL_RenderClear(renderer_);
     drawObject(stage.root(), output, 1.0);
+}
+
+PixelScale StageDrawer::shownScale(const display::Affine& m) const {
+    // Only the objects' own scale is quantised; the window's factor is exact, so at scale 1
+    // art and text land 1:1 on the target's pixels.
+    const PixelScale s = axisScale(m);
+    return {quantiseScale(s.x / outputScale_.x) * outputScale_.x, quantiseScale(s.y / outputScale_.y) * outputScale_.y};
 }
 
 void StageDrawer::drawObject(const display::DisplayObject& o, const display::Affine& parent, double alpha) {
@@ -67,7 +76,7 @@ void StageDrawer::drawTexture(const SizedTexture& t, const display::Affine& m, d
 void StageDrawer::drawBitmap(const display::Bitmap& b, const display::Affine& m, double alpha) {
     const display::Rect local = b.contentBounds();
     if (local.empty() || !m.mapRect(local).intersects(cull_)) return;
-    const PixelScale s = quantise(axisScale(m));
+    const PixelScale s = shownScale(m);
     if (!(s.x > 0) || !(s.y > 0)) return;
     const SizedTexture* t = images_.image(b.image(), pixelLength(local.width, s.x), pixelLength(local.height, s.y));
     if (t && t->texture) drawTexturedRect(renderer_, t->texture.get(), t->width, t->height, local, m, alpha, cull_);
@@ -75,8 +84,13 @@ void StageDrawer::drawBitmap(const display::Bitmap& b, const display::Affine& m,
 
 void StageDrawer::drawText(const display::TextField& t, const display::Affine& m, double alpha) {
     if (t.text().empty()) return;
-    const PixelScale axes = axisScale(m);
-    const double scale = quantiseScale(std::max(axes.x, axes.y));
+    // Off the target, text is not even laid out; text may run past its box, hence the margin.
+    const display::Rect box = t.contentBounds();
+    const display::Rect reach{box.x - box.width, box.y - box.height, 3 * box.width, 3 * box.height};
+    if (!m.mapRect(reach).intersects(cull_)) return;
+    // One font size for both axes: the larger, so the text is never magnified.
+    const PixelScale shown = shownScale(m);
+    const double scale = std::max(shown.x, shown.y);
     if (!(scale > 0)) return;
     const ObjectKey key{&t, t.revision(), std::bit_cast<std::uint64_t>(scale)};
     const SizedTexture* texture = texts_.find(key);
@@ -91,7 +105,7 @@ void StageDrawer::drawText(const display::TextField& t, const display::Affine& m
 }
 
 void StageDrawer::drawShape(const display::Shape& s, const display::Affine& m, double alpha) {
-    const PixelScale scale = quantise(axisScale(m));
+    const PixelScale scale = shownScale(m);
     if (!(scale.x > 0) || !(scale.y > 0)) return;
     if (!m.mapRect(s.contentBounds()).intersects(cull_)) return;
     if (const SizedTexture* t = images_.shape(s, scale)) drawTexture(*t, m, alpha);
@@ -101,11 +115,11 @@ void StageDrawer::drawGlowing(const display::DisplayObject& o, const display::Af
     const display::GlowFilter& glow = *o.glow();
     const display::Rect bounds = o.contentBounds();
     if (bounds.empty()) return;
-    PixelScale scale = quantise(axisScale(m));
+    PixelScale scale = shownScale(m);
     if (!(scale.x > 0) || !(scale.y > 0)) return;
     // Blur is measured in stage units, as the art was made: it does not grow with the object.
-    const PixelScale out = axisScale(output_);
-    const double blurX = std::max(0.0, glow.blurX) * out.x, blurY = std::max(0.0, glow.blurY) * out.y;
+    const double blurX = std::max(0.0, glow.blurX) * outputScale_.x;
+    const double blurY = std::max(0.0, glow.blurY) * outputScale_.y;
     const int padX = glowPadding(blurX), padY = glowPadding(blurY);
     const double over = std::max((bounds.width * scale.x + 2 * padX) / ImageCache::kMaxSide,
                                  (bounds.height * scale.y + 2 * padY) / ImageCache::kMaxSide);

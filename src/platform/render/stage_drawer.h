@@ -15,6 +15,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/render/image_cache.h"
+#include "platform/render/pixel_scale.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
 
@@ -45,6 +46,7 @@ public:
     std::size_t glowRenderCount() const { return glowRenders_; }
 
 private:
+    PixelScale shownScale(const display::Affine& m) const;
     void drawObject(const display::DisplayObject& o, const display::Affine& parent, double alpha);
     void drawContent(const display::DisplayObject& o, const display::Affine& m, double alpha);
     void drawBitmap(const display::Bitmap& b, const display::Affine& m, double alpha);
@@ -62,6 +64,7 @@ private:
     ObjectTextureCache glows_;
     SDL_Color background_{0, 0, 0, 255};
     display::Affine output_;
+    PixelScale outputScale_;
     display::Rect cull_;
     std::size_t textRenders_ = 0;
     std::size_t glowRenders_ = 0;
