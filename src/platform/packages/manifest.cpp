@@ -57,7 +57,8 @@ Texts readTexts(const json& value, const std::string& path, const std::vector<La
         if (key.empty() || key.front() == '_') continue;
         ObjectReader r(*all.find(key), all.pathOf(key));
         auto& pages = texts[key];
-        for (const auto& [label, text] : byLabel.items()) {
+        for (const auto& item : byLabel.items()) {
+            const std::string& label = item.key();
             if (!label.empty() && label.front() == '_') continue;
             const bool known = std::any_of(languages.begin(), languages.end(),
                                            [&](const Language& l) { return l.label == label; });
