@@ -174,6 +174,34 @@ TEST_F(TextTest, TextIsRasterisedAtTheShownScale) {
     EXPECT_DOUBLE_EQ(one.local.width, two.local.width);
 }
 
+TEST_F(TextTest, ArabicIsJoinedAndRunsRightToLeft) {
+    const display::TextStyle style = box(400, 60);
+    TextImage one = text().render("\u0628", "ar", style, 2.0);         // beh alone
+    TextImage four = text().render("\u0628\u0628\u0628\u0628", "ar", style, 2.0);  // four, joined
+    ASSERT_TRUE(one.surface && four.surface);
+    const auto [l1, r1] = inkColumns(*one.surface);
+    const auto [l4, r4] = inkColumns(*four.surface);
+    // Joined forms are far narrower than four letters standing alone.
+    EXPECT_LT(r4 - l4, 0.75 * 4 * (r1 - l1));
+
+    // Alef, the tall stroke, comes first: in right-to-left text it stands at the right end.
+    TextImage word = text().render("\u0627\u0628\u0628\u0628", "ar", style, 2.0);
+    ASSERT_TRUE(word.surface);
+    const SDL_Surface& s = *word.surface;
+    int topRow = s.h, topColumn = -1;
+    for (int y = 0; y < s.h && topColumn < 0; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if ((row[x] >> 24) > 128) {
+                topRow = y, topColumn = x;
+                break;
+            }
+    }
+    const auto [l, r] = inkColumns(s);
+    ASSERT_LT(topRow, s.h);
+    EXPECT_GT(topColumn, l + (r - l) * 3 / 4);
+}
+
 TEST_F(TextTest, DigitsInArabicKeepTheirOrder) {
     // "12" drawn alone and inside Arabic must look the same: a reversed "21" would not.
     TextImage alone = text().render("12", "ar", box(300, 40, display::TextAlign::Left), 1.0);

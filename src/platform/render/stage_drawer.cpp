@@ -90,7 +90,9 @@ void StageDrawer::drawText(const display::TextField& t, const display::Affine& m
     if (!m.mapRect(reach).intersects(cull_)) return;
     // One font size for both axes: the larger, so the text is never magnified.
     const PixelScale shown = shownScale(m);
-    const double scale = std::max(shown.x, shown.y);
+    // A text zoomed enormously is rasterised coarser rather than into a giant texture.
+    const double scale = std::min(std::max(shown.x, shown.y),
+                                  ImageCache::kMaxSide / std::max({1.0, box.width, box.height}));
     if (!(scale > 0)) return;
     const ObjectKey key{&t, t.revision(), std::bit_cast<std::uint64_t>(scale)};
     const SizedTexture* texture = texts_.find(key);
