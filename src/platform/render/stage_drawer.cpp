@@ -134,15 +134,15 @@ void StageDrawer::drawGlowing(const display::DisplayObject& o, const display::Af
     const SizedTexture* texture = glows_.find(key);
     if (!texture) {
         ++glowRenders_;
-        SizedTexture made = renderGlow(o, bounds, scale, padX, padY, blurX, blurY);
-        if (!made.texture) {
-            // No offscreen target on this renderer: the object at least shows, without halo.
-            drawContent(o, m, alpha);
-            return;
-        }
-        texture = glows_.insert(key, std::move(made), {}, o.weak_from_this());
+        texture = glows_.insert(key, renderGlow(o, bounds, scale, padX, padY, blurX, blurY), {}, o.weak_from_this());
     }
-    drawTexture(*texture, m, alpha);
+    if (texture->texture) {
+        drawTexture(*texture, m, alpha);
+    } else {
+        // No offscreen target on this renderer (remembered, not retried every frame): the
+        // object at least shows, without its halo.
+        drawContent(o, m, alpha);
+    }
 }
 
 SizedTexture StageDrawer::renderGlow(const display::DisplayObject& o, const display::Rect& bounds, PixelScale scale,
