@@ -37,6 +37,7 @@ public:
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port()) + "/" + path;
     }
+    std::filesystem::path rootDirectory() const { return dir_ / "root"; }
     void addFile(const std::string& name, const std::string& content) const {
         dir_.write("root/" + name, content);
     }

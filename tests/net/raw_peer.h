@@ -38,6 +38,35 @@ inline int closedLoopbackPort() {
     return port;
 }
 
+struct RawReply {
+    int status = 0;
+    std::string body;
+};
+
+// Sends `target` exactly as given (no normalising of "..", unlike curl) and reads the
+// whole answer of a Connection: close request.
+inline RawReply rawGet(int port, const std::string& target) {
+    RawReply reply;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        if (fd >= 0) ::close(fd);
+        return reply;
+    }
+    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    (void)!::write(fd, request.data(), request.size());
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    if (answer.size() > 12 && answer.starts_with("HTTP/1.")) reply.status = std::stoi(answer.substr(9, 3));
+    if (const auto end = answer.find("\r\n\r\n"); end != std::string::npos) reply.body = answer.substr(end + 4);
+    return reply;
+}
+
 class ScriptedPeer {
 public:
     enum class Ending { Reset, Close };

@@ -1,9 +1,8 @@
-// Fault rules in force, with the control file re-read when its stamp changes.
+// Fault rules in force, with the control file re-read when it changes.
 #include "asset_server/fault_control.h"
 
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace qv::assetserver {
 
@@ -13,24 +12,18 @@ FaultControl::FaultControl(std::vector<FaultRule> fixedRules,
 
 void FaultControl::refreshLocked() {
     if (!controlFile_) return;
-    // A stat per request is cheap and sees a change at the very next request, which
-    // is what a test switching faults between two requests needs.
-    FileStamp now;
-    struct stat st {};
-    if (::stat(controlFile_->c_str(), &st) == 0) {
-        now = FileStamp{true, static_cast<unsigned long long>(st.st_ino),
-                        static_cast<unsigned long long>(st.st_size), st.st_mtim.tv_sec,
-                        st.st_mtim.tv_nsec};
+    // The file is tiny: reading it at every request sees a change at the very next one,
+    // even two edits within one tick of the file system's clock, which a stamp would miss.
+    std::optional<std::string> text;
+    if (std::ifstream in{*controlFile_, std::ios::binary}) {
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        text = std::move(bytes).str();
     }
-    if (now == stamp_) return;
-    stamp_ = now;
-    fileRules_.clear();
-    if (!now.present) return;
-    std::ifstream in(*controlFile_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    if (text == fileText_) return;
+    fileText_ = std::move(text);
     std::vector<std::string> errors;
-    fileRules_ = parseFaultRules(text.str(), &errors);
+    fileRules_ = fileText_ ? parseFaultRules(*fileText_, &errors) : std::vector<FaultRule>{};
     if (warn_)
         for (const auto& e : errors) warn_(controlFile_->string() + " " + e);
 }

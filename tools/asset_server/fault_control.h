@@ -24,19 +24,13 @@ public:
     FaultMode faultFor(std::string_view path);
 
 private:
-    struct FileStamp {
-        bool present = false;
-        unsigned long long inode = 0, size = 0;
-        long long mtimeSec = 0, mtimeNsec = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
     void refreshLocked();
 
     std::vector<FaultRule> fixedRules_;
     std::optional<std::filesystem::path> controlFile_;
     Warn warn_;
     std::mutex mutex_;
-    FileStamp stamp_;
+    std::optional<std::string> fileText_;  // as last read; nullopt while there is no file
     std::vector<FaultRule> fileRules_;
 };
 
