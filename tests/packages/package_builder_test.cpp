@@ -196,7 +196,7 @@ TEST(PackageBuilder, RefusesWhatTheGameWouldRefuse) {
 TEST(PackageBuilder, TextTableMergeRules) {
     const auto table = nlohmann::json::parse(R"({
       "languages": [{"label": "english", "lang": "en"}],
-      "texts": {"a": {"english": "A from the table"}, "b": {"english": "B"}}
+      "texts": {"a": {"note": "for translators", "english": "A from the table"}, "b": {"english": "B"}}
     })");
     const auto manifest = nlohmann::json::parse(R"({"classes": {"A": {"text": "a"}, "B": {"text": "b"}}, "texts": {"b": {"english": "own B"}}})");
     const auto clash = mergeTextTable(manifest, table);
@@ -207,7 +207,7 @@ TEST(PackageBuilder, TextTableMergeRules) {
     own["texts"] = nlohmann::json::object();
     const auto merged = mergeTextTable(own, table);
     ASSERT_TRUE(merged) << merged.error();
-    EXPECT_EQ(merged->at("texts").at("a").at("english"), "A from the table");
+    EXPECT_EQ(merged->at("texts").at("a"), (nlohmann::json{{"english", "A from the table"}}));
     EXPECT_EQ(merged->at("languages"), table.at("languages"));
 
     own["languages"] = nlohmann::json::parse(R"([{"label": "french", "lang": "fr"}])");

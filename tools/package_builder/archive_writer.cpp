@@ -6,17 +6,15 @@
 #include <ctime>
 #include <string>
 
+#include "platform/packages/entry_name.h"
+
 namespace qv::package_builder {
 namespace {
 
 using R = Result<std::vector<std::uint8_t>>;
 
 bool storedAsIs(const std::string& name) {
-    auto ends = [&](const char* ext) {
-        const std::string e(ext);
-        return name.size() >= e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0;
-    };
-    return ends(".png") || ends(".PNG") || ends(".ogg") || ends(".OGG");
+    return packages::hasExtension(name, ".png") || packages::hasExtension(name, ".ogg");
 }
 
 // libzip turns a time_t into the zip's local date and time with localtime(); asking

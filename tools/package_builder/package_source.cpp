@@ -69,7 +69,17 @@ Result<json> mergeTextTable(json manifest, const json& table) {
         if (own.contains(key) && inTable) {
             return R::fail("the text key \"" + key + "\" is defined both in package.json and in the text table");
         }
-        if (inTable) own[key] = shared.at(key);
+        if (!inTable) continue;
+        // Only the pages: the table may carry notes for translators beside them.
+        json pages = json::object();
+        const json& entry = shared.at(key);
+        for (const json& language : table.at("languages")) {
+            const json label = language.is_object() ? language.value("label", json()) : json();
+            if (label.is_string() && entry.is_object() && entry.contains(label.get<std::string>())) {
+                pages[label.get<std::string>()] = entry.at(label.get<std::string>());
+            }
+        }
+        own[key] = std::move(pages);
     }
     return R::ok(std::move(manifest));
 }

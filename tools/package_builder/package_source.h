@@ -23,7 +23,8 @@ struct PackageSource {
 // The text table is a JSON file {"languages": [...], "texts": {key: {label: text}}} in the
 // shape of package.json's own fields. The package takes the table's languages (its own, if
 // listed, must be the same) and, for every translated text class whose key it does not
-// define itself, the table's text; a key defined in both is an error.
+// define itself, the table's texts in those languages (other fields of the table's entries,
+// such as notes for translators, stay behind); a key defined in both is an error.
 Result<nlohmann::json> mergeTextTable(nlohmann::json manifest, const nlohmann::json& table);
 
 Result<PackageSource> readPackageSource(const std::filesystem::path& folder,

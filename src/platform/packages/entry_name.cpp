@@ -1,6 +1,9 @@
 // Entry name rule; see entry_name.h.
 #include "platform/packages/entry_name.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace qv::packages {
 
 std::optional<std::string> entryNameFault(std::string_view name, std::size_t maxLength) {
@@ -28,6 +31,12 @@ std::optional<std::string> entryNameFault(std::string_view name, std::size_t max
         start = slash + 1;
     }
     return std::nullopt;
+}
+
+bool hasExtension(std::string_view name, std::string_view extension) {
+    if (name.size() < extension.size()) return false;
+    return std::equal(extension.begin(), extension.end(), name.end() - static_cast<std::ptrdiff_t>(extension.size()),
+                      [](char e, char n) { return e == std::tolower(static_cast<unsigned char>(n)); });
 }
 
 }  // namespace qv::packages

@@ -13,4 +13,7 @@ namespace qv::packages {
 // Why `name` is not a valid entry name, or nothing when it is.
 std::optional<std::string> entryNameFault(std::string_view name, std::size_t maxLength = 255);
 
+// Whether `name` ends with `extension` (given in lower case, with its dot), in any case.
+bool hasExtension(std::string_view name, std::string_view extension);
+
 }  // namespace qv::packages

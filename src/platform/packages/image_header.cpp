@@ -5,14 +5,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <charconv>
 #include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
+
+#include "platform/packages/entry_name.h"
 
 namespace qv::packages {
 namespace {
@@ -136,17 +138,10 @@ R readSvg(const std::string& name, std::span<const std::uint8_t> b) {
     return R::ok(header);
 }
 
-bool endsWithNoCase(const std::string& s, const char* suffix) {
-    const std::size_t n = std::strlen(suffix);
-    if (s.size() < n) return false;
-    return std::equal(s.end() - static_cast<std::ptrdiff_t>(n), s.end(), suffix,
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
 }  // namespace
 
 Result<ImageHeader> readImageHeader(const std::string& entryName, std::span<const std::uint8_t> bytes, int maxSide) {
-    R header = endsWithNoCase(entryName, ".svg") ? readSvg(entryName, bytes) : readPng(entryName, bytes);
+    R header = hasExtension(entryName, ".svg") ? readSvg(entryName, bytes) : readPng(entryName, bytes);
     if (!header) return header;
     if (header->width > maxSide || header->height > maxSide) {
         return R::fail("image '" + entryName + "' is " + std::to_string(header->width) + " x " +

@@ -169,13 +169,6 @@ std::shared_ptr<display::Symbol> readClass(const std::string& name, const json& 
     return s;
 }
 
-bool hasSoundExtension(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".ogg" || ext == ".wav";
-}
-
 Manifest readManifest(const json& doc, const Limits& limits) {
     ObjectReader r(doc, "");
     Manifest m;
@@ -207,7 +200,7 @@ Manifest readManifest(const json& doc, const Limits& limits) {
             if (auto fault = entryNameFault(entry, limits.maxEntryNameLength)) {
                 fail(sr.pathOf(name), "the entry name \"" + entry + "\" " + *fault);
             }
-            if (!hasSoundExtension(entry)) fail(sr.pathOf(name), "\"" + entry + "\" is neither an .ogg nor a .wav sound");
+            if (!hasExtension(entry, ".ogg") && !hasExtension(entry, ".wav")) fail(sr.pathOf(name), "\"" + entry + "\" is neither an .ogg nor a .wav sound");
             m.sounds[name] = entry;
         }
         sr.finish();

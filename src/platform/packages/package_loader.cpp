@@ -6,6 +6,7 @@
 
 #include "platform/packages/behaviour_registry.h"
 #include "platform/packages/class_graph.h"
+#include "platform/packages/entry_name.h"
 #include "platform/packages/image_header.h"
 #include "platform/packages/manifest.h"
 #include "platform/packages/package.h"
@@ -24,8 +25,7 @@ bool startsWith(const std::vector<std::uint8_t>& bytes, std::size_t at, const ch
 
 std::optional<std::string> soundFault(const std::string& entry, const std::vector<std::uint8_t>& bytes,
                                       SoundAsset::Format& format) {
-    const bool wav = entry.size() >= 4 && (entry.compare(entry.size() - 4, 4, ".wav") == 0 ||
-                                           entry.compare(entry.size() - 4, 4, ".WAV") == 0);
+    const bool wav = hasExtension(entry, ".wav");
     format = wav ? SoundAsset::Format::Wav : SoundAsset::Format::Ogg;
     if (wav && !(startsWith(bytes, 0, "RIFF") && startsWith(bytes, 8, "WAVE"))) {
         return "sound '" + entry + "' is not a WAV file";

@@ -65,13 +65,6 @@ display::GlowFilter readGlow(const json& value, const std::string& path) {
     return g;
 }
 
-bool hasImageExtension(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".png" || ext == ".svg";
-}
-
 display::BitmapSpec readImage(const json& value, const std::string& path, const Context& context) {
     display::BitmapSpec spec;
     std::string src;
@@ -89,7 +82,7 @@ display::BitmapSpec readImage(const json& value, const std::string& path, const 
     if (auto fault = entryNameFault(src, context.limits->maxEntryNameLength)) {
         fail(srcPath, "the entry name \"" + src + "\" " + *fault);
     }
-    if (!hasImageExtension(src)) fail(srcPath, "\"" + src + "\" is neither a .png nor a .svg image");
+    if (!hasExtension(src, ".png") && !hasExtension(src, ".svg")) fail(srcPath, "\"" + src + "\" is neither a .png nor a .svg image");
     auto& image = (*context.images)[src];
     if (!image) {
         image = std::make_shared<display::ImageAsset>();
