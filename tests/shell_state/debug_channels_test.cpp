@@ -1,6 +1,7 @@
 // The on-screen debug text: lines appended, emptied by the debug button, bounded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "shell/state/debug_channels.h"

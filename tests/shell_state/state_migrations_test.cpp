@@ -73,7 +73,8 @@ TEST(StateMigrations, ListsAndTheOneTimeRepair) {
         Map rec = c.rec.clone();
         rec["tcoin"] = 1;
         Value waitingBefore = rec["isWaitingTimeArr"];
-        Value waitingCopy = waitingBefore.isArray() ? Value(waitingBefore.asArray().clone()) : Value();
+        Value waitingCopy =
+            waitingBefore.isArray() ? Value(waitingBefore.asArray().clone()) : Value();
         mergeRecord(rec, f);
 
         EXPECT_EQ(Value(f.arrWalkthroughEnabled), c.walkthrough);

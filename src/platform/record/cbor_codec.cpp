@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/record/limited_writer.h"
+
 namespace qv::record {
 
 namespace {
@@ -24,12 +26,12 @@ enum Major : std::uint8_t {
 constexpr std::uint8_t kFalse = 0xf4, kTrue = 0xf5, kNull = 0xf6, kUndefined = 0xf7,
                        kFloat16 = 0xf9, kFloat32 = 0xfa, kFloat64 = 0xfb;
 
-class Writer {
+class Writer : public detail::LimitedWriter<std::vector<std::uint8_t>> {
 public:
-    explicit Writer(const CodecLimits& limits) : limits_(limits) {}
+    using LimitedWriter::LimitedWriter;
 
     bool write(const Value& v, std::size_t depth) {
-        if (out_.size() > limits_.maxBytes) return fail("the record is larger than the limit");
+        if (!checkSize()) return false;
         switch (v.type()) {
             case Type::Absent: out_.push_back(kUndefined); return true;
             case Type::Bool: out_.push_back(*v.toBool() ? kTrue : kFalse); return true;
@@ -52,7 +54,7 @@ public:
             }
             case Type::Text: text(*v.textIf()); return true;
             case Type::Array: {
-                if (depth >= limits_.maxDepth) return deep();
+                if (!checkDepth(depth)) return false;
                 Array a = *v.toArray();
                 head(kArray, a.size());
                 for (const Value& item : a)
@@ -60,7 +62,7 @@ public:
                 return true;
             }
             case Type::Map: {
-                if (depth >= limits_.maxDepth) return deep();
+                if (!checkDepth(depth)) return false;
                 Map m = *v.toMap();
                 head(kMap, m.size());
                 for (const auto& [key, value] : m) {
@@ -71,12 +73,6 @@ public:
             }
         }
         return fail("unknown value type");
-    }
-
-    Result<std::vector<std::uint8_t>> finish(bool ok) {
-        if (ok && out_.size() > limits_.maxBytes) fail("the record is larger than the limit");
-        if (!ok || !error_.empty()) return Result<std::vector<std::uint8_t>>::fail(error_);
-        return Result<std::vector<std::uint8_t>>::ok(std::move(out_));
     }
 
 private:
@@ -96,15 +92,6 @@ private:
         head(kText, s.size());
         out_.insert(out_.end(), s.begin(), s.end());
     }
-    bool deep() { return fail("the record nests too deeply (does it hold itself?)"); }
-    bool fail(std::string why) {
-        if (error_.empty()) error_ = std::move(why);
-        return false;
-    }
-
-    const CodecLimits& limits_;
-    std::vector<std::uint8_t> out_;
-    std::string error_;
 };
 
 class Reader {

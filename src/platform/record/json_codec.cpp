@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/record/limited_writer.h"
+
 namespace qv::record {
 
 namespace {
@@ -31,12 +33,12 @@ void appendReal(std::string& out, double d) {
     out += s;
 }
 
-class Writer {
+class Writer : public detail::LimitedWriter<std::string> {
 public:
-    explicit Writer(const CodecLimits& limits) : limits_(limits) {}
+    using LimitedWriter::LimitedWriter;
 
     bool write(const Value& v, std::size_t depth) {
-        if (out_.size() > limits_.maxBytes) return fail("the record is larger than the limit");
+        if (!checkSize()) return false;
         switch (v.type()) {
             case Type::Absent: out_ += "null"; return true;
             case Type::Bool: out_ += *v.toBool() ? "true" : "false"; return true;
@@ -45,7 +47,7 @@ public:
             case Type::Real: appendReal(out_, *v.toReal()); return true;
             case Type::Text: out_ += quoted(*v.textIf()); return true;
             case Type::Array: {
-                if (depth >= limits_.maxDepth) return deep();
+                if (!checkDepth(depth)) return false;
                 out_ += '[';
                 bool first = true;
                 for (const Value& item : v.asArray()) {
@@ -57,7 +59,7 @@ public:
                 return true;
             }
             case Type::Map: {
-                if (depth >= limits_.maxDepth) return deep();
+                if (!checkDepth(depth)) return false;
                 out_ += '{';
                 bool first = true;
                 for (const auto& [key, value] : v.asMap()) {
@@ -73,22 +75,6 @@ public:
         }
         return fail("unknown value type");
     }
-
-    Result<std::string> finish(bool ok) {
-        if (ok && out_.size() > limits_.maxBytes) fail("the record is larger than the limit");
-        if (!ok || !error_.empty()) return Result<std::string>::fail(error_);
-        return Result<std::string>::ok(std::move(out_));
-    }
-
-private:
-    bool deep() { return fail("the record nests too deeply (does it hold itself?)"); }
-    bool fail(std::string why) {
-        if (error_.empty()) error_ = std::move(why);
-        return false;
-    }
-    const CodecLimits& limits_;
-    std::string out_;
-    std::string error_;
 };
 
 Value fromUnsigned(std::uint64_t n) {

@@ -12,7 +12,8 @@ void DebugChannels::notifyurl(std::string_view text) {
     std::size_t lines = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
     if (lines > kMaxLines) {
         std::size_t cut = 0;
-        for (std::size_t drop = lines - kMaxLines; drop > 0; --drop) cut = text_.find('\n', cut) + 1;
+        for (std::size_t drop = lines - kMaxLines; drop > 0; --drop)
+            cut = text_.find('\n', cut) + 1;
         text_.erase(0, cut);
     }
     changed();

@@ -61,7 +61,9 @@ public:
     void clearLevelRecord(int level);
 
     // The coin refresh that ends every merge (updateCoins); at start-up it has nothing to show.
-    void setUpdateCoins(std::function<void()> updateCoins) { updateCoins_ = std::move(updateCoins); }
+    void setUpdateCoins(std::function<void()> updateCoins) {
+        updateCoins_ = std::move(updateCoins);
+    }
 
     // Why the last load or save went wrong, for the debug channel; empty after success.
     const std::string& lastError() const { return lastError_; }
