@@ -1,6 +1,7 @@
 // Writes screenshots to look at: every shipped language's sample drawn through text fields
 // on the software canvas (languages.png), and a small scene of vector art, a turned and
-// scaled bitmap, shapes, a glowing clip and alpha (scene.png).
+// scaled bitmap, shapes, a glowing clip and alpha (scene.png), and wrapped paragraphs in
+// several languages and alignments (text_layout.png).
 // Usage: qv_render_screens [output directory]; default <build>/out/screens.
 #include <cstdio>
 #include <memory>
@@ -151,6 +152,45 @@ void buildScene(Clip& root) {
     root.addChild(panel);
 }
 
+// Wrapped paragraphs in narrow boxes, each box outlined: Japanese and Chinese break
+// between characters, Arabic aligns right, alignment and bold.
+void buildLayout(Clip& root) {
+    root.addChild(rect(0, 0, 1024, 600, 0xFFFFFFFF));
+    struct Para {
+        const char* lang;
+        const char* text;
+        display::TextAlign align;
+        bool bold;
+    } paras[] = {
+        {"ja", "鍵を見つけて、ドアを開けよう。引き出しの中に「古い地図」があります。", display::TextAlign::Left, false},
+        {"zh-CN", "找到钥匙，打开门。抽屉里有一张旧地图，上面画着房间的秘密。", display::TextAlign::Left, false},
+        {"ar", "ابحث عن المفتاح وافتح الباب. في الدرج خريطة قديمة، وعليها سر الغرفة رقم 12.", display::TextAlign::Left, false},
+        {"en", "Find the key and open the door. There is an old map in the drawer.", display::TextAlign::Center, true},
+        {"vi", "Hãy tìm chìa khóa và mở cửa. Trong ngăn kéo có một tấm bản đồ cũ.", display::TextAlign::Right, false},
+        {"ko", "열쇠를 찾아 문을 여세요. 서랍 안에 오래된 지도가 있습니다.", display::TextAlign::Left, false},
+    };
+    int i = 0;
+    for (const Para& p : paras) {
+        const double x = 20 + (i % 3) * 335, y = 20 + (i / 3) * 290;
+        auto frame = std::make_shared<display::Shape>();
+        display::ShapePrimitive outline;
+        outline.x = 0, outline.y = 0, outline.width = 300, outline.height = 200;
+        outline.stroke = 0xFFB0B0B0;
+        outline.strokeWidth = 1;
+        frame->setSpec(display::ShapeSpec{{outline}});
+        frame->setPosition(x, y);
+        root.addChild(frame);
+        auto field = text(p.text, p.lang, 22, 300, 200, 0x202020, p.bold);
+        display::TextStyle style = field->style();
+        style.wrap = true;
+        style.align = p.align;
+        field->setStyle(style);
+        field->setPosition(x, y);
+        root.addChild(field);
+        ++i;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +205,9 @@ int main(int argc, char** argv) {
     buildLanguages(languages.root());
     display::Stage scene(scheduler);
     buildScene(scene.root());
-    const bool ok = save(canvas, languages, dir + "/languages.png") && save(canvas, scene, dir + "/scene.png");
+    display::Stage layout(scheduler);
+    buildLayout(layout.root());
+    const bool ok = save(canvas, languages, dir + "/languages.png") && save(canvas, scene, dir + "/scene.png") &&
+                    save(canvas, layout, dir + "/text_layout.png");
     return ok ? 0 : 1;
 }

@@ -70,7 +70,8 @@ TextImage TextRenderer::render(std::string_view text, std::string_view lang, con
         if (s) contentW = std::max(contentW, s->w);
         rendered.push_back(std::move(s));
     }
-    const int lineSkip = TTF_FontLineSkip(font);
+    // Faces with room for stacked marks (Arabic: 1.5 em) would space UI text far apart.
+    const int lineSkip = std::min(TTF_FontLineSkip(font), static_cast<int>(std::lround(kMaxLineEm * pixelSize)));
     const int lastHeight = rendered.empty() || !rendered.back() ? TTF_FontHeight(font) : rendered.back()->h;
     const int contentH = static_cast<int>(rendered.size() - 1) * lineSkip + lastHeight;
     // The first baseline sits where the Latin face puts it in every language: faces made tall

@@ -5,7 +5,7 @@
 //
 // Layout: a gutter of 2 units on every side of the box, as the game's text boxes were laid
 // out with; the first baseline at the same height in every language, then lines at the
-// face's line spacing. In right-to-left languages Left means the
+// face's line spacing, at most 1.45 em. In right-to-left languages Left means the
 // start of the line, so such text aligns right; Center and Right stay as they are. Text
 // longer than the box is not cut off: the image grows below (and sideways for unwrapped
 // lines, away from the aligned edge).
@@ -33,6 +33,8 @@ public:
     static constexpr double kGutter = 2;
     // Height of the first baseline below the gutter, in ems (that of Noto Sans).
     static constexpr double kBaselineEm = 1.07;
+    // Line spacing at most, in ems (Noto Sans CJK's own).
+    static constexpr double kMaxLineEm = 1.45;
 
     TextRenderer();
     ~TextRenderer();
