@@ -28,7 +28,8 @@ AssetServer::AssetServer(AssetServerOptions options)
       server_(std::make_unique<httplib::Server>()) {
     // Stalled requests each hold a worker until the server stops; leave room for many.
     server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
-    server_->set_keep_alive_timeout(2);
+    // Short, because stop() waits for idle keep-alive connections to time out.
+    server_->set_keep_alive_timeout(1);
     server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
 }
 
