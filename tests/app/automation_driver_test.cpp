@@ -108,7 +108,7 @@ TEST_F(DriverTest, ExpectationsThatHold) {
 }
 
 struct FailingLine {
-    const char* script;
+    const char* script;  // the second line of the script
     const char* why;  // a part of the reason
 };
 
@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingLine{"wait soon", "milliseconds"},
                       FailingLine{"tapat 10", "X and Y"},
                       FailingLine{"key home", "unknown key"},
-                      FailingLine{"dance", "unknown command"}));
+                      FailingLine{"dance", "unknown command"}),
+    [](const ::testing::TestParamInfo<FailingLine>& info) { return "Line" + std::to_string(info.index); });
 
 TEST_F(DriverTest, HiddenObjectsCannotBeTappedAndCountAsHidden) {
     menu->setVisible(false);
