@@ -5,7 +5,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "app/automation_driver.h"
@@ -55,14 +54,16 @@ int App::run() {
 }
 
 std::string App::screenshot(const std::string& file) {
-    render::SoftwareCanvas canvas;
-    if (!canvas.ok()) return canvas.error();
-    canvas.draw(stage_);
-    std::error_code ec;
-    const auto parent = std::filesystem::path(file).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    auto saved = canvas.savePng(file);
+    if (!canvas_) canvas_ = std::make_unique<render::SoftwareCanvas>(textRenderer());
+    if (!canvas_->ok()) return canvas_->error();
+    canvas_->draw(stage_);
+    auto saved = canvas_->savePng(file);
     return saved ? std::string() : saved.error();
+}
+
+std::shared_ptr<render::TextRenderer> App::textRenderer() {
+    if (!text_) text_ = std::make_shared<render::TextRenderer>();
+    return text_;
 }
 
 int App::runScript() {
@@ -120,7 +121,7 @@ int App::runWindow() {
         std::fprintf(stderr, "quorvane: no window: %s\n", SDL_GetError());
         return 1;
     }
-    auto renderer = render::SdlRenderer::create(window);
+    auto renderer = render::SdlRenderer::create(window, textRenderer(), {});
     if (!renderer) {
         std::fprintf(stderr, "quorvane: %s\n", renderer.error().c_str());
         SDL_DestroyWindow(window);
@@ -143,6 +144,9 @@ int App::runWindow() {
                 if (event.type == SDL_QUIT) running = false;
                 if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     input.setWindowSize(event.window.data1, event.window.data2);
+                if ((event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) ||
+                    event.type == SDL_RENDER_TARGETS_RESET)
+                    (*renderer)->invalidate();
                 input.handle(event);
             } while (SDL_PollEvent(&event));
         }

@@ -14,6 +14,8 @@
 #include "platform/input/pointer_router.h"
 #include "platform/packages/behaviour_registry.h"
 #include "platform/packages/class_space.h"
+#include "platform/render/software_canvas.h"
+#include "platform/render/text_renderer.h"
 #include "platform/time/scheduler.h"
 
 namespace qv::app {
@@ -35,6 +37,7 @@ private:
     int runWindow();
     void startGame();
     std::string screenshot(const std::string& file);
+    std::shared_ptr<render::TextRenderer> textRenderer();  // one for every renderer: fonts found once
 
     Options options_;
     nlohmann::json config_;
@@ -47,6 +50,8 @@ private:
     input::PointerRouter pointer_;
     std::unique_ptr<host::Services> services_;
     std::unique_ptr<host::Game> game_;
+    std::shared_ptr<render::TextRenderer> text_;
+    std::unique_ptr<render::SoftwareCanvas> canvas_;  // screenshots
 };
 
 }  // namespace qv::app
