@@ -2,6 +2,8 @@
 // re-read, and requests that try to leave the served directory.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "asset_server/fault_control.h"
 #include "asset_server/fault_rules.h"
 #include "net/local_asset_server.h"
@@ -15,6 +17,8 @@ struct RuleCase {
     std::optional<std::string> pattern;  // nullopt: malformed
     FaultMode mode;
 };
+
+std::ostream& operator<<(std::ostream& out, const RuleCase& c) { return out << '"' << c.text << '"'; }
 
 class FaultRuleParsing : public ::testing::TestWithParam<RuleCase> {};
 
@@ -88,6 +92,8 @@ struct PathCase {
     const char* target;
     int status;
 };
+
+std::ostream& operator<<(std::ostream& out, const PathCase& c) { return out << c.target; }
 
 class ServedPaths : public ::testing::TestWithParam<PathCase> {
 protected:

@@ -2,6 +2,8 @@
 // never completes, connections that break, and addresses the client refuses to fetch.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "net/raw_peer.h"
 #include "net/request_recorder.h"
 #include "platform/net/http_client.h"
@@ -58,6 +60,11 @@ struct BrokenCase {
     HttpErrorKind kind;
     bool statusSeen;
 };
+
+std::ostream& operator<<(std::ostream& out, const BrokenCase& c) {
+    return out << (c.ending == ScriptedPeer::Ending::Reset ? "reset after " : "close after ")
+               << std::string_view(c.reply).size() << " bytes";
+}
 
 class BrokenConnection : public HttpFailure, public ::testing::WithParamInterface<BrokenCase> {};
 

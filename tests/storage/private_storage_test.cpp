@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <string>
 
@@ -20,6 +22,8 @@ struct NameCase {
     const char* name;
     bool valid;
 };
+
+std::ostream& operator<<(std::ostream& out, const NameCase& c) { return out << '"' << c.name << '"'; }
 
 class NameValidation : public ::testing::TestWithParam<NameCase> {};
 

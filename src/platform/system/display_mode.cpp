@@ -1,0 +1,15 @@
+// Switching the window in and out of desktop full screen.
+#include "platform/system/display_mode.h"
+
+#include <SDL_video.h>
+
+namespace qv::system {
+
+bool DisplayMode::setImmersive(bool on) {
+    if (!window_) return false;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    immersive_ = on;
+    return true;
+}
+
+}  // namespace qv::system
