@@ -1,10 +1,9 @@
 // Reading a package's source folder; see package_source.h.
 #include "package_source.h"
 
-#include <fstream>
 #include <set>
-#include <system_error>
 
+#include "platform/packages/file_bytes.h"
 #include "platform/packages/manifest.h"
 #include "platform/packages/package.h"
 #include "platform/packages/strict_json.h"
@@ -15,23 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-Result<std::vector<std::uint8_t>> readFile(const fs::path& path, std::uint64_t limit) {
-    using R = Result<std::vector<std::uint8_t>>;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return R::fail(path.string() + ": no such file");
-    const auto size = fs::file_size(path, ec);
-    if (ec) return R::fail(path.string() + ": " + ec.message());
-    if (size > limit) return R::fail(path.string() + ": " + std::to_string(size) + " bytes, over the limit of " + std::to_string(limit));
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return R::fail(path.string() + ": cannot be read");
-    }
-    return R::ok(std::move(bytes));
-}
-
 Result<json> readJsonFile(const fs::path& path, const packages::Limits& limits) {
-    auto bytes = readFile(path, limits.maxManifestBytes);
+    auto bytes = packages::readFileBytes(path, limits.maxManifestBytes);
     if (!bytes) return Result<json>::fail(bytes.error());
     auto doc = packages::parseStrictJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
                                          limits.maxJsonDepth);
@@ -107,7 +91,7 @@ Result<PackageSource> readPackageSource(const fs::path& folder, const std::optio
     for (const auto& [entry, unused] : parsed->images) files.insert(entry);
     for (const auto& [unused, entry] : parsed->sounds) files.insert(entry);
     for (const std::string& entry : files) {
-        auto bytes = readFile(folder / entry, limits.maxEntryBytes);
+        auto bytes = packages::readFileBytes(folder / entry, limits.maxEntryBytes);
         if (!bytes) return R::fail("'" + entry + "' named in package.json: " + bytes.error());
         source.entries.emplace(entry, std::move(*bytes));
     }

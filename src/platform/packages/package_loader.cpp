@@ -1,12 +1,11 @@
 // loadPackage(): archive, then package.json, then images and sounds, then the class graph.
 // Nothing is kept unless every step passed.
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
 #include "platform/packages/behaviour_registry.h"
 #include "platform/packages/class_graph.h"
 #include "platform/packages/entry_name.h"
+#include "platform/packages/file_bytes.h"
 #include "platform/packages/image_header.h"
 #include "platform/packages/manifest.h"
 #include "platform/packages/package.h"
@@ -122,19 +121,9 @@ Result<Package> loadPackage(std::span<const std::uint8_t> zipBytes, const Behavi
 
 Result<Package> loadPackageFile(const std::filesystem::path& path, const BehaviourRegistry& behaviours,
                                 const Limits& limits) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return R::fail(path.string() + ": " + ec.message());
-    if (size > limits.maxTotalBytes) {
-        return R::fail(path.string() + ": the file is " + std::to_string(size) + " bytes, over the limit of " +
-                       std::to_string(limits.maxTotalBytes));
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return R::fail(path.string() + ": cannot be read");
-    }
-    auto package = loadPackage(bytes, behaviours, limits, path.stem().string());
+    const auto bytes = readFileBytes(path, limits.maxTotalBytes);
+    if (!bytes) return R::fail(bytes.error());
+    auto package = loadPackage(*bytes, behaviours, limits, path.stem().string());
     if (!package) return R::fail(path.string() + ": " + package.error());
     return package;
 }
