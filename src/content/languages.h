@@ -49,8 +49,8 @@ constexpr const Language* languageAt(int position) {
 
 // Label at position 1..21; the empty label for 0 and anything out of range.
 constexpr std::string_view labelAtPosition(int position) {
-    const Language* language = languageAt(position);
-    return language ? language->label : std::string_view{};
+    if (position < 1 || position > kLanguageCount) return {};
+    return kLanguages[static_cast<std::size_t>(position - 1)].label;
 }
 
 // Position 1..21 of a label (labels are case-sensitive: "chineseT"), 0 when it is not one of
@@ -64,8 +64,9 @@ constexpr int positionOfLabel(std::string_view label) {
 
 // Tag of a label ("zh-TW" for "chineseT"); empty when the label is not one of the game's.
 constexpr std::string_view tagOfLabel(std::string_view label) {
-    const Language* language = languageAt(positionOfLabel(label));
-    return language ? language->tag : std::string_view{};
+    const int position = positionOfLabel(label);
+    if (position == 0) return {};
+    return kLanguages[static_cast<std::size_t>(position - 1)].tag;
 }
 
 }  // namespace qv::content

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -62,6 +61,24 @@ const std::map<std::string, int, std::less<>>& columnLimits() {
     return limits;
 }
 
+// Lower-case words of letters, digits and '_', at least two, joined by single dots.
+bool isDottedName(std::string_view key) {
+    int words = 0;
+    std::size_t wordLength = 0;
+    for (char c : key) {
+        if (c == '.') {
+            if (wordLength == 0) return false;
+            ++words;
+            wordLength = 0;
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') {
+            ++wordLength;
+        } else {
+            return false;
+        }
+    }
+    return wordLength > 0 && words >= 1;
+}
+
 std::string_view kindOf(std::string_view note) { return note.substr(0, note.find(':')); }
 
 }  // namespace
@@ -78,10 +95,9 @@ TEST_F(TranslationTable, BuiltInCopyIsTheSourceFile) {
 }
 
 TEST_F(TranslationTable, KeysAreDottedLowerCaseNamesWithANoteOfAKnownKind) {
-    const std::regex keyPattern("[a-z0-9_]+(\\.[a-z0-9_]+)+");
     ASSERT_GT(table().size(), 0u);
     for (const std::string& key : table().keys()) {
-        EXPECT_TRUE(std::regex_match(key, keyPattern)) << key;
+        EXPECT_TRUE(isDottedName(key)) << key;
         const std::string_view note = table().note(key);
         EXPECT_TRUE(columnLimits().count(kindOf(note))) << key << ": note \"" << note << "\"";
         EXPECT_GT(note.size(), kindOf(note).size() + 10) << key << ": the note should say where the text is shown";
@@ -225,6 +241,7 @@ TEST_F(TranslationTable, EveryCharacterIsInTheLanguagesFonts) {
         }
     }
     for (FcPattern* p : patterns) FcPatternDestroy(p);
+    FcFini();
     if (checked == 0) GTEST_SKIP() << "none of the game's fonts is installed here";
 }
 
