@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "net/local_asset_server.h"
 #include "net/raw_peer.h"
 #include "net/request_recorder.h"
@@ -52,7 +54,14 @@ protected:
     std::vector<bool> reports;
 };
 
-class FirstReport : public Reachability, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct AnswerCase {
+    const char* fault;
+    const char* path;
+};
+
+std::ostream& operator<<(std::ostream& out, const AnswerCase& c) { return out << c.path << " " << c.fault; }
+
+class FirstReport : public Reachability, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(FirstReport, AnyAnswerIsAvailableAndIsReportedOnce) {
     const auto [fault, path] = GetParam();
@@ -66,8 +75,8 @@ TEST_P(FirstReport, AnyAnswerIsAvailableAndIsReportedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FirstReport,
-                         ::testing::Values(std::pair{"", "ping.txt"}, std::pair{"", "missing.txt"},
-                                           std::pair{"ping.txt=500", "ping.txt"}));
+                         ::testing::Values(AnswerCase{"", "ping.txt"}, AnswerCase{"", "missing.txt"},
+                                           AnswerCase{"ping.txt=500", "ping.txt"}));
 
 TEST_F(Reachability, UnreachableAtStartReportsUnavailableOnce) {
     watch("http://127.0.0.1:" + std::to_string(qv::testing::closedLoopbackPort()) + "/ping.txt");
