@@ -39,16 +39,22 @@ public:
     }
     void behave(const std::string& className, std::function<void(HookedClip&)> hook) { hooks_[className] = std::move(hook); }
 
-    std::shared_ptr<DisplayObject> instantiate(const std::string& className) override { return make(className); }
+    std::shared_ptr<DisplayObject> create(const std::string& className) override { return bound(className); }
 
+    // A new, constructed instance.
     std::shared_ptr<Clip> make(const std::string& className) {
+        auto clip = bound(className);
+        if (clip) clip->construct();
+        return clip;
+    }
+
+    std::shared_ptr<Clip> bound(const std::string& className) {
         const auto it = symbols_.find(className);
         if (it == symbols_.end()) return nullptr;
         auto clip = std::make_shared<HookedClip>();
         if (const auto h = hooks_.find(className); h != hooks_.end()) clip->hook = h->second;
         clip->setDebugSink(sink);
         clip->bindSymbol(it->second, this);
-        clip->construct();
         return clip;
     }
 

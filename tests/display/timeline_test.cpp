@@ -256,6 +256,31 @@ TEST_F(Timeline, ChildrenEnterTheirFirstFrameDepthFirstBeforeTheParentsScript) {
     EXPECT_EQ(log, (Log{"Leaf construct", "Leaf:1", "Kid:1", "Leaf construct", "Leaf:1", "Parent:2"}));
 }
 
+TEST_F(Timeline, PlacedChildIsNamedAndAttachedBeforeItsOwnCodeRuns) {
+    // A hint bubble reads its page from its instance name; a text clip finds its screen.
+    classes.define("Bubble", 1);
+    Symbol& room = classes.define("Room", 1);
+    room.placements = {place("mcHint_03", 1, 1, ClassRef{"Bubble"})};
+    Clip* seenParent = nullptr;
+    std::string seenName;
+    bool sawStage = false;
+    classes.behave("Bubble", [&](HookedClip& c) {
+        seenName = c.name();
+        seenParent = c.parent();
+        c.addFrameScript(1, [&, self = &c] { sawStage = self->onStage(); });
+    });
+    qv::time::Scheduler scheduler;
+    Stage stage(scheduler);
+    auto holder = std::make_shared<Clip>();
+    stage.root().addChild(holder);
+    auto bound = classes.bound("Room");
+    holder->addChild(bound);
+    bound->construct();
+    EXPECT_EQ(seenName, "mcHint_03");
+    EXPECT_EQ(seenParent, bound.get());
+    EXPECT_TRUE(sawStage);
+}
+
 TEST_F(Timeline, GotoInsideAScriptWaitsForTheScriptAndTheLastOneWins) {
     Symbol& s = classes.define("Scene", 5);
     s.autoPlay = false;

@@ -10,6 +10,13 @@
 
 namespace qv::display {
 
+std::shared_ptr<DisplayObject> ClassResolver::instantiate(const std::string& className) {
+    std::shared_ptr<DisplayObject> o = create(className);
+    if (o && o->kind() == ObjectKind::Clip) static_cast<Clip&>(*o).construct();
+    return o;
+}
+
+
 namespace {
 // Splits "a.b.c" into its names; empty names (from "a..b") are kept so they never match.
 std::vector<std::string_view> splitPath(std::string_view path) {

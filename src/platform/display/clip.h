@@ -26,9 +26,12 @@ class Clip;
 class ClassResolver {
 public:
     virtual ~ClassResolver() = default;
-    // A new, fully constructed instance (a clip has entered its first frame), or nullptr
-    // for an unknown name.
-    virtual std::shared_ptr<DisplayObject> instantiate(const std::string& className) = 0;
+    // A new instance, bound to its class but not yet constructed, or nullptr for an unknown
+    // name. The timeline names and attaches a placed child before constructing it, so the
+    // child's own code sees its instance name, its parent and the stage.
+    virtual std::shared_ptr<DisplayObject> create(const std::string& className) = 0;
+    // A new, fully constructed instance (a clip has entered its first frame), or nullptr.
+    std::shared_ptr<DisplayObject> instantiate(const std::string& className);
 };
 
 // Where runtime errors of the content go (unknown labels, unknown classes): the game's
@@ -57,6 +60,7 @@ public:
     // behaviours add their frame scripts and listeners and may read those children), then
     // runs frame 1's script. A goto from onConstruct waits like one from a script. Once only.
     void construct();
+    bool constructed() const { return constructed_; }
 
     // ---- children
     void addChild(std::shared_ptr<DisplayObject> child);  // on top; moves it if already a child

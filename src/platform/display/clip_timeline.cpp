@@ -189,21 +189,23 @@ void Clip::createForPlacement(int placement, int frame) {
     o->setName(p.name);
     o->setGlow(p.glow);
     o->setVisible(p.visible);
-    if (o->kind() == ObjectKind::Clip) {
-        auto& c = static_cast<Clip&>(*o);
-        if (p.mouseEnabled) c.setMouseEnabled(*p.mouseEnabled);
-        if (p.mouseChildren) c.setMouseChildren(*p.mouseChildren);
+    Clip* clip = o->kind() == ObjectKind::Clip ? static_cast<Clip*>(o.get()) : nullptr;
+    if (clip) {
+        if (p.mouseEnabled) clip->setMouseEnabled(*p.mouseEnabled);
+        if (p.mouseChildren) clip->setMouseChildren(*p.mouseChildren);
     }
     applyKeyframes(p, *o, frame);
-    // Creating the child ran its own code, which may have changed this clip's timeline.
-    if (static_cast<std::size_t>(placement) >= placed_.size() || currentFrame_ != frame) return;
     addChildAt(o, insertionIndexFor(placement));
     placed_[static_cast<std::size_t>(placement)].object = o;
+    // Constructed in place: its first frame's code runs with its name, parent and stage known.
+    // That code may change this clip's timeline; the reconciliation of that change owns the
+    // child from then on.
+    if (clip && !clip->constructed()) clip->construct();
 }
 
 std::shared_ptr<DisplayObject> Clip::createPlaced(const Placement& p) {
     if (const auto* ref = std::get_if<ClassRef>(&p.content)) {
-        std::shared_ptr<DisplayObject> o = resolver_ ? resolver_->instantiate(ref->className) : nullptr;
+        std::shared_ptr<DisplayObject> o = resolver_ ? resolver_->create(ref->className) : nullptr;
         if (!o) reportError(describe() + ": unknown class '" + ref->className + "' for '" + p.name + "'");
         return o;
     }

@@ -65,11 +65,17 @@ std::shared_ptr<const display::Symbol> ClassSpace::symbol(const std::string& cla
     return it == classes_.end() ? nullptr : it->second.symbol;
 }
 
-std::shared_ptr<display::DisplayObject> ClassSpace::instantiate(const std::string& className) {
-    return instantiateClip(className);
+std::shared_ptr<display::DisplayObject> ClassSpace::create(const std::string& className) {
+    return createClip(className);
 }
 
 display::ClipPtr ClassSpace::instantiateClip(const std::string& className) {
+    display::ClipPtr clip = createClip(className);
+    if (clip) clip->construct();
+    return clip;
+}
+
+display::ClipPtr ClassSpace::createClip(const std::string& className) {
     const auto it = classes_.find(className);
     if (it == classes_.end()) {
         report("unknown class '" + className + "'");
@@ -93,7 +99,6 @@ display::ClipPtr ClassSpace::instantiateClip(const std::string& className) {
     }
     clip->setDebugSink(debugSink_);
     clip->bindSymbol(symbol, this);
-    clip->construct();
     return clip;
 }
 

@@ -35,8 +35,10 @@ public:
 
     bool hasClass(const std::string& className) const { return classes_.contains(className); }
     std::shared_ptr<const display::Symbol> symbol(const std::string& className) const;
-    // A new instance, or nullptr (and a message on the debug sink) for an unknown name.
-    std::shared_ptr<display::DisplayObject> instantiate(const std::string& className) override;
+    // A new instance, bound to its class and not yet constructed, or nullptr (and a message
+    // on the debug sink) for an unknown name. instantiate() and instantiateClip() also
+    // construct it.
+    std::shared_ptr<display::DisplayObject> create(const std::string& className) override;
     display::ClipPtr instantiateClip(const std::string& className);
     std::shared_ptr<const SoundAsset> sound(const std::string& className) const;
 
@@ -54,6 +56,7 @@ private:
         std::set<std::string> imports;
     };
 
+    display::ClipPtr createClip(const std::string& className);
     void report(const std::string& message) const;
 
     const BehaviourRegistry& behaviours_;
