@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/storage/private_storage.h"
+#include "storage/forked_child.h"
 #include "storage/save_record.h"
 #include "storage/temp_dir.h"
 
@@ -47,22 +48,17 @@ TEST(CrashSafety, KilledSavesNeverLeaveATornFile) {
     std::mt19937 random(20240611);
     int killedMidSave = 0;
     for (std::uint32_t run = 1; run <= 250; ++run) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            saveForever(storage, run, pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
+        const auto forked = qv::testing::forkWithPipe([&](int reportFd) { saveForever(storage, run, reportFd); });
+        ASSERT_TRUE(forked.has_value());
+        const pid_t child = forked->pid;
+        const int reports = forked->readFd;
 
         // Let 0 to 2 saves finish, then strike at a random point of the next ones.
         std::optional<std::uint32_t> lastReported;
         const int waitFor = static_cast<int>(random() % 3);
         for (int i = 0; i < waitFor; ++i) {
             std::uint32_t index = 0;
-            ASSERT_TRUE(readReport(pipeFds[0], &index)) << "saving child died on its own";
+            ASSERT_TRUE(readReport(reports, &index)) << "saving child died on its own";
             lastReported = index;
         }
         ::usleep(static_cast<useconds_t>(random() % 1500));
@@ -70,8 +66,8 @@ TEST(CrashSafety, KilledSavesNeverLeaveATornFile) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
-        for (std::uint32_t index = 0; readReport(pipeFds[0], &index);) lastReported = index;
-        ::close(pipeFds[0]);
+        for (std::uint32_t index = 0; readReport(reports, &index);) lastReported = index;
+        ::close(reports);
 
         std::string error;
         const auto bytes = storage.readFile("state/save.bin", 1 << 20, &error);

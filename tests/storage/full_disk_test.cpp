@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/storage/private_storage.h"
+#include "storage/forked_child.h"
 #include "storage/save_record.h"
 #include "storage/temp_dir.h"
 
@@ -74,27 +75,21 @@ TEST(FullDisk, SaveOverTheFileSizeLimitFailsAndKeepsTheLastGoodFile) {
     const SaveRecordId good{1, 3};
     ASSERT_TRUE(storage.writeFileAtomic("save.bin", makeSaveRecord(good)));
 
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
+    const auto child = qv::testing::forkWithPipe([&](int problemFd) {
         std::signal(SIGXFSZ, SIG_IGN);  // writes past the limit then fail with EFBIG
         const rlimit limit{8192, 8192};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
         const IoResult result = storage.writeFileAtomic("save.bin", makeSaveRecord({1, 0}));
         const std::string problem = checkAfterFailedSave(storage, result, good);
-        (void)!::write(pipeFds[1], problem.data(), problem.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
+        (void)!::write(problemFd, problem.data(), problem.size());
+    });
+    ASSERT_TRUE(child.has_value());
     std::string problem;
     char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, n);
-    ::close(pipeFds[0]);
+    for (ssize_t n; (n = ::read(child->readFd, buffer, sizeof buffer)) > 0;) problem.append(buffer, n);
+    ::close(child->readFd);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(::waitpid(child->pid, &status, 0), child->pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
     EXPECT_EQ(problem, "");
     EXPECT_EQ(checkAfterFailedSave(storage, IoResult{false, "from the child"}, good), "");
