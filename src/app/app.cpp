@@ -14,6 +14,7 @@
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/software_canvas.h"
 #include "platform/storage/private_storage.h"
+#include "platform/system/system_events.h"
 
 namespace qv::app {
 namespace {
@@ -45,6 +46,11 @@ App::~App() {
 void App::startGame() {
     game_ = std::make_unique<ShowcaseGame>(*services_);
     game_->start();
+}
+
+void App::deactivate() {
+    pointer_.cancel();  // a finger down when the app left lifts nowhere
+    game_->onDeactivate();
 }
 
 int App::run() {
@@ -81,10 +87,7 @@ int App::runScript() {
     hooks.release = [this](display::Point p) { pointer_.release(p); };
     hooks.move = [this](display::Point p) { pointer_.move(p); };
     hooks.back = [this] { game_->onBack(); };
-    hooks.background = [this] {
-        pointer_.cancel();
-        game_->onDeactivate();
-    };
+    hooks.background = [this] { deactivate(); };
     hooks.foreground = [this] { game_->onActivate(); };
     hooks.mainClip = [this] { return game_->mainClip(); };
     hooks.record = [this](const std::string& key) { return game_->recordValue(key); };
@@ -131,8 +134,14 @@ int App::runWindow() {
     SDL_GetWindowSize(window, &width, &height);
     input::SdlInput input(pointer_, width, height);
     startGame();
-    const Uint64 origin = SDL_GetTicks64();
     bool running = true;
+    system::SystemEvents lifecycle({
+        .onDeactivate = [this] { deactivate(); },
+        .onActivate = [this] { game_->onActivate(); },
+        .onBack = [this] { game_->onBack(); },
+        .onQuit = [&running] { running = false; },
+    });
+    const Uint64 origin = SDL_GetTicks64();
     while (running) {
         SDL_Event event;
         // Sleep until an event or the next due timer, at most a few milliseconds late.
@@ -141,7 +150,7 @@ int App::runWindow() {
         const int waitMs = due ? static_cast<int>(std::clamp<time::Millis>(*due - now, 0, 50)) : 50;
         if (SDL_WaitEventTimeout(&event, waitMs)) {
             do {
-                if (event.type == SDL_QUIT) running = false;
+                lifecycle.handle(event);
                 if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     input.setWindowSize(event.window.data1, event.window.data2);
                 if ((event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) ||

@@ -36,6 +36,7 @@ private:
     int runHeadless();
     int runWindow();
     void startGame();
+    void deactivate();
     std::string screenshot(const std::string& file);
     std::shared_ptr<render::TextRenderer> textRenderer();  // one for every renderer: fonts found once
 

@@ -8,6 +8,8 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/config.h"
+#include "platform/system/app_descriptor.h"
+#include "platform/system/system_events.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,7 +23,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("quorvane %s\n", QV_VERSION);
+        const auto app = qv::system::appDescriptor();
+        std::printf("quorvane %.*s\n", int(app.version.size()), app.version.data());
         return 0;
     }
     auto config = qv::app::loadConfig(options->configFile);
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    qv::system::setSystemEventHints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "quorvane: SDL: %s\n", SDL_GetError());
         return 1;
