@@ -21,25 +21,43 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("lifecycle", 0, 0, 320, 200, SDL_WINDOW_SHOWN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
+        // Focus can only be given once the server has mapped the window.
+        pumpUntil([this] { return shown; });
         SDL_SetWindowInputFocus(window);
-        pump(300);
+        pumpUntil([this] { return focused; });
         signals.clear();  // the window's first focus is the app starting, not a return
     }
     void TearDown() override {
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
-    // Lets the X server's events arrive, as the main loop would.
-    void pump(int ms) {
+    // Lets the X server's events arrive, as the main loop would, until `done` or a few
+    // seconds (a loaded machine delivers them late).
+    template <class F>
+    void pumpUntil(F done, int ms = 5000) {
         const Uint64 end = SDL_GetTicks64() + ms;
         SDL_Event e;
         while (SDL_GetTicks64() < end) {
-            while (SDL_PollEvent(&e)) events.handle(e);
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_WINDOWEVENT) {
+                    if (e.window.event == SDL_WINDOWEVENT_SHOWN) shown = true;
+                    if (e.window.event == SDL_WINDOWEVENT_HIDDEN) shown = false;
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+                }
+                events.handle(e);
+            }
+            if (done()) return;
             SDL_Delay(5);
         }
     }
+    void pump(int ms) {
+        pumpUntil([] { return false; }, ms);
+    }
 
     SDL_Window* window = nullptr;
+    bool shown = false;
+    bool focused = false;
     std::vector<std::string> signals;
     qv::system::SystemEvents events{{
         .onDeactivate = [this] { signals.push_back("deactivate"); },
@@ -51,12 +69,15 @@ protected:
 
 TEST_F(RealWindow, HidingAndShowingIsOneTripAwayAndBack) {
     SDL_HideWindow(window);
-    pump(300);
+    pumpUntil([this] { return !shown && !focused; });
+    pump(100);  // anything more the server sends for this trip
     EXPECT_EQ(signals, (std::vector<std::string>{"deactivate"}));
     SDL_ShowWindow(window);
+    pumpUntil([this] { return shown; });
     SDL_RaiseWindow(window);
     SDL_SetWindowInputFocus(window);
-    pump(300);
+    pumpUntil([this] { return focused; });
+    pump(100);
     EXPECT_EQ(signals, (std::vector<std::string>{"deactivate", "activate"}));
 }
 
