@@ -16,7 +16,8 @@ class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        // Over SDL_VIDEODRIVER=dummy, which the test scripts set for everything else.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
         qv::system::setSystemEventHints();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("lifecycle", 0, 0, 320, 200, SDL_WINDOW_SHOWN);
