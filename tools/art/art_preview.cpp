@@ -4,6 +4,7 @@
 //   lang LABEL          translated clips made from now on show this language
 //   new CLASS           empties the stage and puts a new instance of CLASS on it, named main
 //   add CLASS X Y       adds another instance on top
+//   into PATH CLASS     adds an instance into the clip at PATH (a holder), as a screen does
 //   goto PATH FRAME     gotoAndStop on the clip at PATH (a number or a label; PATH . is main)
 //   play PATH FRAME     gotoAndPlay
 //   tick N              N frame ticks
@@ -56,6 +57,15 @@ struct Preview {
             }
             clip->setPosition(x, y);
             stage.root().addChild(clip);
+            return {};
+        }
+        if (verb == "into") {
+            args >> a >> b;
+            auto holder = std::dynamic_pointer_cast<display::Clip>(find(a));
+            if (!holder) return "no clip at " + a;
+            auto clip = space.classes().instantiateClip(b);
+            if (!clip) return "no class " + b;
+            holder->addChild(clip);
             return {};
         }
         if (verb == "goto" || verb == "play") {

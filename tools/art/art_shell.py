@@ -32,7 +32,7 @@ def gallery_clip(pkg):
          C("ShellHolder", "levelmc", 87, 150, **_on(2)),
          C(blocker, "level_panel", **_on(2)),
          C(home, "Homebtn", 24, 18, **_on(2)),
-         C(coming, "coming", 412, 470, **_on(2))]
+         C(coming, "coming", 412, 30, **_on(2))]
     return pkg.cls("ShellGallery", p, frames=3, labels=None, auto_play=False, comment=gallery_clip.__doc__)
 
 
@@ -64,7 +64,7 @@ def level_page_parts(pkg):
             C(bar, "LoaderBar", 262, 372, **_on(11)),
             C(bar1, "LoaderBar1", 262, 372, **_on(11)),
             C(note, "txtInfo2", 182, 160, **_on(11)),
-            C(retry, "refresBtn", 392, 250, **_on(11)),
+            C(retry, "refresBtn", 392, 236, **_on(11)),
             C("ShellHomeButton", "homebtn", 24, 18, **_on(11)),
             C("ShellHolder", "MC", **_on(11))]
 

@@ -105,7 +105,7 @@ def gift_box(pkg):
     gift = round_button(pkg, "ShellGiftButton", 84, "gift", "coral")
     w = 200
     p = [S([rrect(0, 0, w, 76, 18, alpha(NIGHT, 0.8), alpha(GOLD, 0.7), 3)]),
-         C(pkg.text("title.nextgift", style(18, MIST, "left", True, False, 130)), "txt", 14, 8),
+         C(pkg.text("title.nextgift", style(18, MIST, "left", True, False, 176)), "txt", 12, 8),
          T("15", style(30, CREAM, "left", True, False, 80), "Nxt_Reward_txt", 60, 32),
          S(coin(16, 36, 32))]
     box = pkg.cls("ShellGiftBox", p, mouse_children=False, comment="mcGiftBox: coins of the next gift.")
