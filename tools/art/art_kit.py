@@ -105,7 +105,7 @@ def hud(pkg, walkthrough):
                         mouse_children=False)
     numtext = pkg.cls("KitCoinFloat", [C(float_txt, "numtext1", keys=[
         {"frame": 1, "alpha": 1}, {"frame": 6, "alpha": 1, "ease": "quadIn"},
-        {"frame": 12, "y": -46, "alpha": 0}])], frames=12, mouse_enabled=False, mouse_children=False,
+        {"frame": 12, "y": -46, "alpha": 0}])], frames=12, auto_play=False, mouse_enabled=False, mouse_children=False,
         comment="numtext: rests on frame 1; played from 1 the price floats up and fades, stopping on 12.")
     load_panel = pkg.cls("KitLoadPanel", [S([rect(0, 0, 1024, 600, NIGHT)] +
                                             [circle(512, 300, 60, alpha(LAMP, 0.15))]),
@@ -133,8 +133,8 @@ def hud(pkg, walkthrough):
 
 
 def settings_panel(pkg, walkthrough):
-    w, h = 720, 500
-    x, y = (1024 - w) // 2, 50
+    w, h = 720, 520
+    x, y = (1024 - w) // 2, 40
     toggle = pkg.cls("KitMuteButton", [
         S([rrect(0, 5, 160, 64, 32, "#22706a"), rrect(0, 0, 160, 64, 32, "#36a597", CREAM, 3), circle(128, 32, 24, CREAM)],
           "face", frm=1, to=1),
@@ -166,7 +166,7 @@ def settings_panel(pkg, walkthrough):
          C(toggle, "btnMute", x + 350, y + 100)]
     for i, (name, cls) in enumerate(grid):
         col, row = i % 2, i // 2
-        p.append(C(cls, name, x + 44 + col * (bw + 32), y + 196 + row * (bh + 14)))
+        p.append(C(cls, name, x + 44 + col * (bw + 32), y + 180 + row * (bh + 14)))
     p.append(C(round_button(pkg, "KitCloseButton", 64, "close", "coral"), "close_sound", x + w - 48, y - 18))
     pkg.cls("Settings_panel", p, comment="The in-level settings panel.")
 
@@ -189,16 +189,16 @@ def complete_panel(pkg):
     w, h = 820, 540
     x, y = (1024 - w) // 2, 30
     promo = pkg.cls("KitPromoTile", [
-        S([rrect(0, 0, 200, 150, 20, alpha(NIGHT, 0.8), GOLD, 2)], "back", to=12),
+        S([rrect(0, 0, 200, 120, 20, alpha(NIGHT, 0.8), GOLD, 2)], "back", to=12),
         C(pkg.text("levelcomplete.promo1", style(18, MIST, "center", True, False, 190), pkg.lt_nt()), "label",
           5, 8, to=12)] +
-        [S([rrect(50, 40, 100, 100, 22, fill, CREAM, 3), circle(100, 84, 26, light), circle(110, 76, 9, fill)],
+        [S([rrect(64, 32, 72, 72, 18, fill, CREAM, 3), circle(100, 64, 20, light), circle(108, 58, 7, fill)],
            "game", frm=i + 1, to=i + 1)
          for i, (fill, light) in enumerate([("#2f5d62", "#bfe8d8"), ("#5a2f4a", "#ffc0e0"), ("#2f3f6a", "#ffe08f"),
                                             ("#5a4a2f", "#ffe9a8"), ("#3b2f5a", "#d8c8ff"), ("#2f5a3b", "#c8ffd8"),
                                             ("#5a2f2f", "#ffc8b0"), ("#2f4a5a", "#b0e8ff"), ("#4a5a2f", "#e8ffb0"),
                                             ("#5a2f4a", "#ffb0e8"), ("#2f2f5a", "#b0b8ff"), ("#5a502f", "#fff0b0")])] +
-        [C(pkg.cls("KitPromoTap", [S(rect(0, 0, 200, 150, alpha(NIGHT, 0.01)))], mouse_children=False), "btn", to=12)],
+        [C(pkg.cls("KitPromoTap", [S(rect(0, 0, 200, 120, alpha(NIGHT, 0.01)))], mouse_children=False), "btn", to=12)],
         frames=12, auto_play=False, comment="promo1: a page per promoted game; btn is its tap area.")
     coin_t = pkg.cls("KitCoinTotal", [S([rrect(0, 0, 190, 60, 30, alpha(NIGHT, 0.82), alpha(GOLD, 0.7), 3)] +
                                         coin(8, 8, 44)),
@@ -206,8 +206,8 @@ def complete_panel(pkg):
                      comment="coinT: the balance after the level bonus.")
     badge = lambda name, kind: pkg.cls(name, [S([rrect(0, 0, 64, 64, 16, "#111826", MIST, 2)] +  # noqa: E731
                                                 icon(kind, 12, 12, 40, CREAM))], mouse_children=False)
-    stars = pkg.cls("KitPraiseStars", [S([star(0, 0, 34, 14, 5, GOLD), star(86, -12, 40, 16, 5, GOLD),
-                                          star(172, 0, 34, 14, 5, GOLD)])], mouse_children=False)
+    stars = pkg.cls("KitPraiseStars", [S([star(0, 0, 30, 12, 5, GOLD), star(170, -8, 36, 14, 5, GOLD),
+                                          star(340, 0, 30, 12, 5, GOLD)])], mouse_children=False)
     next_ribbon = pkg.cls("KitNextMarker", [S([rrect(0, 0, 48, 48, 24, alpha(GOLD, 0.25))] +
                                               icon("arrow_right", 8, 8, 32, GOLD))], mouse_children=False,
                           comment="mccs: present on levels that offer a next level.")
@@ -218,18 +218,18 @@ def complete_panel(pkg):
          C(button(pkg, "KitPlayAgainSmall", 220, 68, "levelcomplete.playagnbtn1", "stone", "refresh", 24),
            "playagnbtn", 402, 300, frm=1, to=1),
          S(dimmer(), "dim", **pg), S(card(w, h, "dusk"), "card", x, y, **pg),
-         C(stars, "stars", x + w / 2 - 86, y + 50, **pg),
-         C(t("levelcomplete.title", 38, CREAM, width=w - 80), "title", x + 40, y + 96, **pg),
-         C(t("levelcomplete.achivetxt1", 20, GOLD, width=150), "achivetxt1", x + w / 2 - 236, y + 20, **pg),
-         C(t("levelcomplete.achivetxt2", 20, GOLD, width=150), "achivetxt2", x + w / 2 - 75, y - 2, **pg),
-         C(t("levelcomplete.achivetxt3", 20, GOLD, width=150), "achivetxt3", x + w / 2 + 86, y + 20, **pg),
-         C(t("levelcomplete.lnum", 22, MIST, "right", width=140), "lnum_label", x + 60, y + 166, **pg),
-         T("1", style(30, CREAM, "left", True, False, 80), "Lnum", x + 210, y + 160, **pg),
-         C(t("levelcomplete.score1", 22, MIST, "right", width=140), "score_label", x + 300, y + 166, **pg),
-         T("0", style(30, CREAM, "left", True, False, 120), "score1", x + 450, y + 160, **pg),
-         C(coin_t, "coinT", x + w - 230, y + 156, **pg),
+         C(stars, "stars", x + w / 2 - 170, y + 44, **pg),
+         C(t("levelcomplete.achivetxt1", 18, GOLD, width=160), "achivetxt1", x + w / 2 - 250, y + 78, **pg),
+         C(t("levelcomplete.achivetxt2", 18, GOLD, width=160), "achivetxt2", x + w / 2 - 80, y + 78, **pg),
+         C(t("levelcomplete.achivetxt3", 18, GOLD, width=160), "achivetxt3", x + w / 2 + 90, y + 78, **pg),
+         C(t("levelcomplete.title", 38, CREAM, width=w - 80), "title", x + 40, y + 110, **pg),
+         C(t("levelcomplete.lnum", 22, MIST, "right", width=140), "lnum_label", x + 60, y + 176, **pg),
+         T("1", style(30, CREAM, "left", True, False, 80), "Lnum", x + 210, y + 170, **pg),
+         C(t("levelcomplete.score1", 22, MIST, "right", width=140), "score_label", x + 300, y + 176, **pg),
+         T("0", style(30, CREAM, "left", True, False, 120), "score1", x + 450, y + 170, **pg),
+         C(coin_t, "coinT", x + w - 230, y + 166, **pg),
          C(t("levelcomplete.commentmc", 22, CREAM, bold=False, width=w - 120, height=64), "commentMc",
-           x + 60, y + 220, **pg),
+           x + 60, y + 232, **pg),
          C(button(pkg, "KitNextLevel", 250, 76, "levelcomplete.next_btn", "gold", "arrow_right", 26), "next_btn",
            x + 40, y + 300, **pg),
          C(next_ribbon, "mccs", x + 300, y + 314, **pg),
@@ -238,14 +238,14 @@ def complete_panel(pkg):
          C(button(pkg, "KitPlayAgainNow", 250, 76, "levelcomplete.playagnbtn3", "teal", "refresh", 26),
            "playagnbtn3", x + 40, y + 392, **pg),
          C(promo, "promo1", x + 370, y + 300, **pg),
-         C(badge("KitStoreBadgeA", "play"), "gapp", x + 590, y + 300, **pg),
-         C(badge("KitStoreBadgeB", "star"), "iapp", x + 590, y + 384, **pg),
+         C(badge("KitStoreBadgeA", "play"), "gapp", x + 596, y + 300, **pg),
+         C(badge("KitStoreBadgeB", "star"), "iapp", x + 680, y + 300, **pg),
          C(round_button(pkg, "KitCongHome", 64, "home", "stone", "levelcomplete.home_btn"), "Home_btn",
-           x + w - 96, y + 290, **pg),
+           x + 440, y + 436, **pg),
          C(round_button(pkg, "KitCongShare", 64, "share", "stone", "levelcomplete.share_btn"), "share_btn",
-           x + w - 96, y + 400, **pg),
+           x + 560, y + 436, **pg),
          C(round_button(pkg, "KitCongSupport", 64, "mail", "stone", "levelcomplete.support"), "support",
-           x + 670, y + 400, **pg)]
+           x + 680, y + 436, **pg)]
     pkg.cls("fgameCong", p, frames=2, auto_play=False,
             comment="The level-complete panel: page 1 stops, page 2 is the panel. playagnbtn3 (the shell's) "
                     "lies over playagnbtn1 (the level's): one button shows.")

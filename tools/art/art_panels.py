@@ -109,7 +109,8 @@ def earncoin_panel(table):
         T("+10", style(34, CREAM, "left", True, False, 90), "num", 46, 2, frm=2, to=2)],
         frames=2, auto_play=False, mouse_enabled=False, mouse_children=False,
         comment="numpad1: page 2 shows the 10-coin reward.")
-    pros = spinner(pkg, "EarnSpinner", 24, 22, rest_first=True, comment="pros1: turns while a video loads.")
+    pros = spinner(pkg, "EarnSpinner", 24, 22, rest_first=True, hidden_at_rest=True,
+                   comment="pros1: turns while a video loads; nothing shows on frame 1.")
     notice_w = 460
     notice = pkg.cls("EarnGiftNotice", [
         S(card(notice_w, 200), "card"), S(icon("gift", 28, 40, 56, "#e0604f")),

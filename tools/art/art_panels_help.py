@@ -73,7 +73,8 @@ def hint_panel(table):
         frames=2, auto_play=False, mouse_children=False, comment="chk_box: page 1 unticked, page 2 ticked.")
     confirm1 = button(pkg, "HintShowButton", 260, 72, "hintpanel.btnconfirm.1", "gold", "bulb", 26)
     confirm2 = button(pkg, "HintGetCoinsButton", 260, 72, "hintpanel.btnconfirm.2", "gold", "plus", 26)
-    pros = spinner(pkg, "HintSpinner", 24, 18, comment="pros: turns while a video loads.")
+    pros = spinner(pkg, "HintSpinner", 24, 18, hidden_at_rest=True,
+                   comment="pros: rests unseen on frame 1; played from 2 it turns while a video loads.")
     inner = [C(pkg.text("hintpanel.mchintpuzzle.1", msg_st), "txt", x + 40, y + 100, frm=1, to=1),
              C(pkg.text("hintpanel.mchintpuzzle.2", msg_st), "txt", x + 40, y + 100, frm=2, to=2),
              S([rrect(x + w / 2 - 100, y + 196, 200, 54, 27, alpha(NIGHT, 0.85), alpha(GOLD, 0.8), 3)] +

@@ -4,7 +4,8 @@
 //   lang LABEL          translated clips made from now on show this language
 //   new CLASS           empties the stage and puts a new instance of CLASS on it, named main
 //   add CLASS X Y       adds another instance on top
-//   into PATH CLASS     adds an instance into the clip at PATH (a holder), as a screen does
+//   into PATH CLASS     adds an instance into the clip at PATH (a holder), as a screen does;
+//                       it is named after its class
 //   goto PATH FRAME     gotoAndStop on the clip at PATH (a number or a label; PATH . is main)
 //   play PATH FRAME     gotoAndPlay
 //   tick N              N frame ticks
@@ -65,6 +66,7 @@ struct Preview {
             if (!holder) return "no clip at " + a;
             auto clip = space.classes().instantiateClip(b);
             if (!clip) return "no class " + b;
+            clip->setName(b);
             holder->addChild(clip);
             return {};
         }

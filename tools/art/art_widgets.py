@@ -199,15 +199,17 @@ def close_button(pkg, name="CloseButton", d=64):
     return round_button(pkg, pkg.name + "." + name if "." not in name else name, d, "close", "coral")
 
 
-def spinner(pkg, name, frames, r=26, turns_per_second=1.0, rest_first=True, color=LAMP, comment=None):
+def spinner(pkg, name, frames, r=26, turns_per_second=1.0, rest_first=True, color=LAMP, comment=None,
+            hidden_at_rest=False):
     """A wait animation of `frames` frames: a ring of fading dots turning. With `rest_first`
-    frame 1 is the still resting pose and the turn runs from frame 2 to the last frame."""
+    frame 1 is the still resting pose and the turn runs from frame 2 to the last frame; with
+    `hidden_at_rest` that pose shows nothing, for spinners that sit on a control."""
     art = pkg.cls(name + "_art", [S(spinner_art(r, color))], mouse_children=False)
     start = 2 if rest_first and frames > 2 else 1
     turn = 360.0 * turns_per_second * (frames - start) / 24.0
-    keys = [{"frame": 1, "rotation": 0}]
+    keys = [{"frame": 1, "rotation": 0, "alpha": 0 if hidden_at_rest else 1}]
     if start == 2:
-        keys.append({"frame": 2, "rotation": 0})
+        keys.append({"frame": 2, "rotation": 0, "alpha": 1})
     keys.append({"frame": frames, "rotation": round(turn, 2)})
     return pkg.cls(name, [C(art, "dots", keys=keys)], frames=frames, auto_play=False if rest_first else None,
                    mouse_enabled=False, mouse_children=False, comment=comment)

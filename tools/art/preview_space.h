@@ -31,6 +31,7 @@ public:
     const std::string& language() const { return *language_; }
 
     packages::ClassSpace& classes() { return classes_; }
+    const packages::BehaviourRegistry& behaviours() const { return behaviours_; }
 
 private:
     std::shared_ptr<std::string> language_;
