@@ -8,13 +8,13 @@
 #include <fstream>
 
 #include "app/automation_driver.h"
-#include "app/showcase_game.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/software_canvas.h"
 #include "platform/storage/private_storage.h"
 #include "platform/system/system_events.h"
+#include "shell/shell_game.h"
 
 namespace qv::app {
 namespace {
@@ -44,7 +44,7 @@ App::~App() {
 }
 
 void App::startGame() {
-    game_ = std::make_unique<ShowcaseGame>(*services_);
+    game_ = std::make_unique<shell::ShellGame>(*services_);
     game_->start();
 }
 

@@ -1,0 +1,142 @@
+// The shell hub: composes the areas and carries the few operations that join them; see
+// game_shell.h.
+#include "shell/game_shell.h"
+
+#include <cstdio>
+
+#include "level/contract/common_code.h"
+#include "platform/packages/class_space.h"
+#include "shell/language_text.h"
+#include "shell/screen_map.h"
+#include "shell/startup_chain.h"
+#include "shell/text_fields.h"
+
+namespace qv::shell {
+
+GameShell::GameShell(ShellServices& services)
+    : services_(services),
+      config_(shellConfig(services.config)),
+      calls_(services.scheduler),
+      state_(services.storage),
+      corner_(*this),
+      lookup_(services.classes, services.programClasses,
+              [this](const std::string& message) {
+                  std::fprintf(stderr, "quorvane: %s\n", message.c_str());
+                  notifyurl(message);
+              }),
+      gate_(services.consent, ConsentGate::Hooks{[this] { adintialize(); },
+                                                 [this] {
+                                                     fields().consent_showed = true;
+                                                     stateRecord()["consent_showed"] = true;
+                                                 }}),
+      packages_(services.classes, services.behaviours, services.bundleDir, calls_,
+                UiPackages::Hooks{[this] { startfun(); }, [this](level::CommonCode* b) { bridgeReady(b); },
+                                  [this](const std::string& message) { notifyurl(message); }}),
+      startup_(std::make_unique<StartupChain>(*this)),
+      screens_(std::make_unique<ScreenMap>(*this)) {
+    services_.shell = this;
+}
+
+GameShell::~GameShell() {
+    calls_.cancelAll();
+    if (services_.shell == this) services_.shell = nullptr;
+    level::CommonCode& bridge = level::CommonCode::getInstance();
+    bridge.detachHost(this);
+    if (packages_.commonObj()) bridge.setPageOpener({}, bridge.pageUrl());
+}
+
+void GameShell::onConstruct() {
+    debug_.setTextHook([this](const std::string& text) { setTextOf(findByPath("inftxt").get(), text); });
+    startup_->install();
+    screens_->install();
+}
+
+void GameShell::bridgeReady(level::CommonCode* bridge) {
+    // The bridge's page buttons open the maker's walkthrough site through the shell's opener.
+    auto open = services_.openLink;
+    bridge->setPageOpener([open](const std::string& url) {
+        if (open) open(url);
+    }, config_.walkthroughSite);
+}
+
+void GameShell::langh() {
+    auto adspanel = std::dynamic_pointer_cast<display::Clip>(findByPath("adspanel"));
+    if (!adspanel) return;
+    for (const char* name : {"txt77", "txt78", "txt79"}) showLanguagePage(adspanel.get(), name, languge());
+}
+
+void GameShell::startfun() {
+    calls_.after(StartupChain::kRouteDelayMs, [this] { GoGEnter(); });
+    init_fun();
+}
+
+void GameShell::init_fun() {
+    if (auto exitPanel = findByPath("exit_panel")) exitPanel->setVisible(false);
+    fields().EXIT_var = true;
+    stateRecord()["EXIT_var"] = true;
+    storeData1();
+    exit_viewfun();
+}
+
+void GameShell::GoGEnter() {
+    mainplaysound();
+    if (!fields().LangEnter) {
+        gotoAndStop("lang");
+        return;
+    }
+    newgamepromotionHandler();
+    gotoAndStop("title1");
+}
+
+void GameShell::adintialize() {
+    if (s) return;
+    s = true;
+    ++advertStarts_;
+    InitRewarded();
+}
+
+void GameShell::setLanguge(const std::string& languge, const std::string& str3) {
+    fields().languge = languge;
+    fields().str3 = str3;
+}
+
+void GameShell::common_langsave() {
+    stateRecord()["languge"] = fields().languge;
+    stateRecord()["str3"] = fields().str3;
+    storeData1();
+}
+
+void GameShell::Calc_total_levels() {
+    int count = 0;
+    const record::Map& completed = fields().CompletedLevels;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (completed.get("Game" + std::to_string(level)).asBool(false)) ++count;
+    }
+    fields().LearderValue = count;
+    stateRecord()["LearderValue"] = count;
+}
+
+// Pausing with the app belongs to the lifecycle area; until then going away and coming back
+// change nothing on any screen.
+void GameShell::deActivate() {}
+void GameShell::Activate() {}
+
+bool GameShell::buttonPressed() {
+    // From the preloader on the shell owns the Back key: on the preloader screen it is
+    // swallowed; the exit dialog that answers it elsewhere comes with the lifecycle area.
+    return backKeyHandler_;
+}
+
+void GameShell::mainplaysound() {
+    audio::AudioEngine& audio = services_.audio;
+    audio.stop(mySoundChanel1);  // one title music at a time, never two layered
+    mySoundChanel1 = {};
+    if (!fields().effctsound) {
+        audio.stopAll();
+        return;
+    }
+    if (!services_.classes.sound(kTitleMusic)) return;  // a build without the music plays none
+    mySoundChanel1 = audio.play(kTitleMusic, audio::AudioEngine::kForever, 0.5);
+}
+
+}  // namespace qv::shell

@@ -1,0 +1,199 @@
+// GameShell, the game shell: the main clip whose 20 frames are the screens (behaviour
+// "GameShell" of the app package's class "GameShell"), and the one object that panels,
+// levels and the bridge reach as their host. It is a hub: each area's state and work live in
+// a class of its own (the state record, the start-up chain, the consent gate, the UI
+// packages, class lookup, the screens), and GameShell offers their members under the game's
+// own names and forwards them.
+//
+// Operations of areas still to come are members already, so that the start-up chain calls
+// them at their places; they do nothing yet (see "Still to come" below and docs/shell.md).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/contract/level_host.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/display/clip.h"
+#include "shell/class_lookup.h"
+#include "shell/consent_gate.h"
+#include "shell/delayed_calls.h"
+#include "shell/new_release_corner.h"
+#include "shell/shell_config.h"
+#include "shell/shell_services.h"
+#include "shell/state/debug_channels.h"
+#include "shell/state/state_store.h"
+#include "shell/ui_packages.h"
+
+namespace qv::level {
+class CommonCode;
+}
+
+namespace qv::shell {
+
+class StartupChain;
+class ScreenMap;
+
+class GameShell : public display::Clip, public level::LevelHost {
+public:
+    static constexpr const char* kBehaviour = "GameShell";
+    static constexpr const char* kClassName = "GameShell";
+    static constexpr int kPreloaderFrame = 8;
+    static constexpr const char* kTitleMusic = "mainBgsound";
+
+    explicit GameShell(ShellServices& services);
+    ~GameShell() override;
+
+    ShellServices& services() { return services_; }
+    const ShellConfig& config() const { return config_; }
+    DelayedCalls& delayedCalls() { return calls_; }
+
+    // ---- the state record and the debug channels
+    StateStore& state() { return state_; }
+    StateFields& fields() { return state_.fields(); }
+    const StateFields& fields() const { return state_.fields(); }
+    record::Map& stateRecord() { return state_.stateRecord(); }
+    void loadStateFile() { state_.loadStateFile(); }
+    void storeData1() { state_.storeData1(); }
+    DebugChannels& debug() { return debug_; }
+    void notifyurl(std::string_view text) { debug_.notifyurl(text); }
+    void fff() { debug_.fff(); }
+
+    // ---- start-up fields
+    std::string bit = "-(64)";  // the build tag
+    std::string ver_bit;        // "v" + version + bit, shown in VerTxt
+    std::string MyAirID;        // the app's own store id
+    std::string CurrentVer;
+    std::string version;
+    std::string srcUrl;      // primary level server
+    std::string new_srcUrl;  // fallback level server
+    std::string storeUrl;    // the game's own store page
+    bool isNetworkFailed = false;
+    bool LoadAndSave = false;
+    bool isSaving = false;
+    bool isLoading = false;
+    bool isSignInFailed = false;
+    bool isConnectedToGames = false;
+    bool isAutoCheck = false;
+    bool s = false;  // the adverts service has started in this launch
+    int Exit_count = 0;
+    int tutPage = 0;  // return target of the how-to-play screen
+    // Advert-service starts that actually ran (at most one per launch).
+    int advertStarts() const { return advertStarts_; }
+
+    // ---- the consent gate
+    ConsentGate& consentGate() { return gate_; }
+    void consentInformation_checked() { gate_.consentInformation_checked(); }
+    void consentInformation_updateSuccessHandler() { gate_.consentInformation_updateSuccessHandler(); }
+    void consentInformation_updateFailureHandler() { gate_.consentInformation_updateFailureHandler(); }
+    void ump_loadFormSuccessHandler() { gate_.ump_loadFormSuccessHandler(); }
+    void ump_loadFormFailureHandler() { gate_.ump_loadFormFailureHandler(); }
+    void formDismissedHandler() { gate_.formDismissedHandler(); }
+    void ump_loadFormSuccessHandler1() { gate_.ump_loadFormSuccessHandler1(); }
+    void ShowFun(const display::Event& = {}) { gate_.ShowFun(); }
+    // adspanel's three texts to the current language.
+    void langh();
+    // The last panel package is in: GoGEnter in 100 ms, init_fun at once.
+    void startfun();
+    void init_fun();
+    // Title music, then the route: "lang" before any language was confirmed, else the
+    // promotion check and "title1".
+    void GoGEnter();
+    // Starts the adverts service, once per launch.
+    void adintialize();
+
+    // ---- the UI packages
+    UiPackages& uiPackages() { return packages_; }
+    void loadSwf() { packages_.loadSwf(); }
+    void graphicsLoaded() { packages_.graphicsLoaded(); }
+    void sndgraphicsLoaded() { packages_.sndgraphicsLoaded(); }
+    const std::vector<std::string>& arrSwfUrl() const { return packages_.arrSwfUrl(); }
+    int SwfNum() const { return packages_.SwfNum(); }
+    level::CommonCode* commonObj() const { return packages_.commonObj(); }
+    std::shared_ptr<display::DisplayObject> getClass(const std::string& name) override {
+        return lookup_.getClass(name);
+    }
+
+    // ---- language
+    const std::string& languge() const { return state_.fields().languge; }
+    const std::string& str3() const { return state_.fields().str3; }
+    void setLanguge(const std::string& languge, const std::string& str3) override;
+    void common_langsave() override;
+
+    // ---- completed levels: LearderValue recounted from the completion map
+    void Calc_total_levels();
+
+    // ---- the new-release corner
+    void HidePromotion() { corner_.hide(); }
+    void HidePromo() { corner_.hide(); }
+    void ShowPromo() { corner_.show(languge(), false); }
+    void showStartupCorner() { corner_.show(languge(), true); }
+
+    // ---- lifecycle: started means the shell stands on the preloader or later
+    bool started() const { return currentFrame() >= kPreloaderFrame; }
+    void deActivate();
+    void Activate();
+    // The hardware Back key. True when the shell has taken it (from the preloader on).
+    bool buttonPressed();
+    void enableBackKey() { backKeyHandler_ = true; }
+
+    // ---- sound
+    void mainplaysound();
+
+    // ---- Still to come: operations of later areas, called at their places; nothing yet.
+    void levelVersionCheckFun() {}
+    void initAnalytics() {}
+    void clearfun(const display::Event& = {}) {}
+    void continueFun(const display::Event& = {}) {}
+    void startNetworkMonitor() {}
+    void onConnection(bool) {}
+    void InitAdIronSource() {}
+    void InitAdverts() {}
+    void InitRewarded() {}
+    void createCloudMonitors() {}
+    void CheckPlayGamesServices() {}
+    void ReleasedGame(const display::Event& = {}) {}
+    void resetCloudPopups() {}
+    void initServiceExtensions() {}
+    void checkStoreUpdate() {}
+    void LoadExternalOffers() {}
+    void ContactDetails() {}
+    void newGamePromotion1() {}
+    void newgamepromotionHandler() {}
+    void exit_viewfun() {}
+    // Members the bridge forwards to.
+    void reset_btnFun() override {}
+    void ContactFun2() override {}
+    void share_btnFun() override {}
+    void MainMenu() override {}
+    void gameearn_reset() override {}
+    void rateusFun() override {}
+    void GotoWalkthrough() override {}
+    void skippuzzlefun(int, int) override {}
+    void btnSoundFun() override {}
+
+protected:
+    void onConstruct() override;
+
+private:
+    void bridgeReady(level::CommonCode* bridge);
+
+    ShellServices& services_;
+    ShellConfig config_;
+    DelayedCalls calls_;
+    DebugChannels debug_;
+    StateStore state_;
+    NewReleaseCorner corner_;
+    ClassLookup lookup_;
+    ConsentGate gate_;
+    UiPackages packages_;
+    std::unique_ptr<StartupChain> startup_;
+    std::unique_ptr<ScreenMap> screens_;
+    bool backKeyHandler_ = false;
+    int advertStarts_ = 0;
+    audio::ChannelId mySoundChanel1;
+};
+
+}  // namespace qv::shell

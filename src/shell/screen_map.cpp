@@ -1,0 +1,45 @@
+// Entering the screens; see screen_map.h.
+#include "shell/screen_map.h"
+
+#include "shell/game_shell.h"
+
+namespace qv::shell {
+namespace {
+constexpr int kGameSelection = 14;  // "gameselection"
+constexpr int kNoScreen19 = 19;
+constexpr int kMoreg = 20;  // "moreg"
+}  // namespace
+
+void ScreenMap::install() {
+    const int last = std::min(kLastScreen, shell_.totalFrames());
+    for (int frame = kFirstScreen; frame <= last; ++frame) {
+        shell_.addFrameScript(frame, [this, frame] { enterScreen(frame); });
+    }
+}
+
+void ScreenMap::onFFunwa() {
+    shell_.newgamepromotionHandler();
+    shell_.gotoAndStop("title1");
+}
+
+void ScreenMap::enterScreen(int frame) {
+    shell_.stop();
+    if (frame <= 12 && shell_.fields().SessionNumber >= 2) {
+        if (auto titlePic = shell_.findByPath("title_pic")) titlePic->setVisible(false);
+    }
+    if (frame == kMoreg) {
+        shell_.ShowPromo();
+        shell_.tutPage = 3;
+        shell_.newgamepromotionHandler();
+        shell_.gotoAndStop("title1");
+        return;
+    }
+    shell_.HidePromotion();
+    if (frame == kGameSelection) {
+        onFFunwa();
+    } else if (frame == kNoScreen19) {
+        shell_.gotoAndStop(shell_.fields().LangEnter ? "gameselection" : "lang");
+    }
+}
+
+}  // namespace qv::shell

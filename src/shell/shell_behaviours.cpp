@@ -1,0 +1,27 @@
+// The shell's behaviours; see shell_behaviours.h.
+#include "shell/shell_behaviours.h"
+
+#include <memory>
+
+#include "level/contract/common_code.h"
+#include "level/contract/common_ui_root.h"
+#include "platform/packages/behaviour_registry.h"
+#include "shell/game_shell.h"
+#include "shell/jrv_logo.h"
+#include "shell/language_text.h"
+
+namespace qv::shell {
+
+void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellServices& services) {
+    ShellServices* s = &services;
+    registry.add(GameShell::kBehaviour, [s] { return std::make_shared<GameShell>(*s); });
+    registry.add(JrvLogo::kBehaviour, [] { return std::make_shared<JrvLogo>(); });
+    registry.add(level::CommonUiRoot::kBehaviour, [] { return std::make_shared<level::CommonUiRoot>(); });
+    registerLanguageTexts(
+        registry,
+        // Before the shell exists (its own first frame's clips) the language is the default.
+        [s] { return s->shell ? s->shell->languge() : std::string("english"); },
+        [] { return level::CommonCode::getInstance().languge; });
+}
+
+}  // namespace qv::shell

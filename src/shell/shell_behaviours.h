@@ -1,0 +1,18 @@
+// Registers the behaviours of the shell's packages by the names the packages give them:
+// "GameShell", "JRVLogo", "CommonUi1Root" and the translated text clips ("ShellLanguageText",
+// "ShellLanguageTextNoTouch", "KitLanguageText", "KitLanguageTextNoTouch",
+// "KitLanguageTextNoTouchSelf"). The registry keeps the factories: `services` must outlive
+// every instance made through them.
+#pragma once
+
+namespace qv::packages {
+class BehaviourRegistry;
+}
+
+namespace qv::shell {
+
+struct ShellServices;
+
+void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellServices& services);
+
+}  // namespace qv::shell

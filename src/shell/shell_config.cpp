@@ -1,0 +1,27 @@
+// The shell's configured values; see shell_config.h.
+#include "shell/shell_config.h"
+
+namespace qv::shell {
+namespace {
+
+void text(const nlohmann::json& object, const char* key, std::string& out) {
+    if (object.is_object() && object.contains(key) && object[key].is_string()) out = object[key].get<std::string>();
+}
+
+}  // namespace
+
+ShellConfig shellConfig(const nlohmann::json& config) {
+    ShellConfig c;
+    text(config, "assetServer", c.srcUrl);
+    text(config, "assetServerFallback", c.newSrcUrl);
+    if (config.is_object() && config.contains("shell")) {
+        const nlohmann::json& shell = config["shell"];
+        text(shell, "networkProbe", c.networkProbe);
+        text(shell, "storePage", c.storePage);
+        text(shell, "walkthroughSite", c.walkthroughSite);
+    }
+    if (c.networkProbe.empty()) c.networkProbe = c.srcUrl;
+    return c;
+}
+
+}  // namespace qv::shell

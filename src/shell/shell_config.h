@@ -1,0 +1,26 @@
+// The shell's configured values, read once from the game's configuration with defaults for
+// every one: the level servers, the address the network monitors probe, the game's store
+// page and the maker's walkthrough site that the bridge's page buttons open.
+//
+//   "assetServer", "assetServerFallback"           the level servers' base addresses
+//   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...}
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace qv::shell {
+
+struct ShellConfig {
+    std::string srcUrl = "http://127.0.0.1:8642/";
+    std::string newSrcUrl = "http://127.0.0.1:8642/fallback/";
+    std::string networkProbe;  // empty: the primary level server
+    std::string storePage = "https://play.google.com/store/apps/details?id=air.com.quorvane.game";
+    std::string walkthroughSite = "https://www.quorvane.com/walkthroughs/";
+};
+
+// Missing or mistyped values keep their defaults.
+ShellConfig shellConfig(const nlohmann::json& config);
+
+}  // namespace qv::shell

@@ -1,0 +1,63 @@
+// What the running shell uses of the platform and the app: the clock, the stage, the class
+// space, sound, storage, the adverts service's consent functions, the link opener, the
+// translation table and the app's identity. Owned by ShellGame; outlives the shell.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace qv::time {
+class Scheduler;
+}
+namespace qv::display {
+class Stage;
+}
+namespace qv::packages {
+class ClassSpace;
+class BehaviourRegistry;
+}
+namespace qv::audio {
+class AudioEngine;
+}
+namespace qv::storage {
+class PrivateStorage;
+}
+namespace qv::ads {
+class ConsentService;
+}
+namespace qv::content {
+class TextTable;
+}
+
+namespace qv::shell {
+
+class GameShell;
+class ProgramClasses;
+
+struct AppIdentity {
+    std::string id;       // the application id of the app's descriptor
+    std::string version;  // "major.minor.patch"
+};
+
+struct ShellServices {
+    time::Scheduler& scheduler;
+    display::Stage& stage;
+    packages::ClassSpace& classes;
+    const packages::BehaviourRegistry& behaviours;
+    audio::AudioEngine& audio;
+    const nlohmann::json& config;
+    std::string bundleDir;  // the app's own packages
+    const storage::PrivateStorage& storage;
+    ads::ConsentService& consent;
+    std::function<bool(const std::string& link)> openLink;  // a web page or mail, outside the game
+    const content::TextTable* texts = nullptr;              // null: texts drawn by code stay English
+    AppIdentity app;
+    const ProgramClasses& programClasses;
+    // The shell standing on the stage, set by the shell itself while it lives; the behaviours
+    // of its translated clips read its language.
+    GameShell* shell = nullptr;
+};
+
+}  // namespace qv::shell

@@ -1,0 +1,123 @@
+// The whole shell on a virtual clock: platform services as the app makes them (silent
+// sound), the stand-in packages in a bundle folder of the test's own, a fresh private
+// storage folder, the scriptable consent service and a link opener that records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ads/scriptable_consent_service.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/display/stage.h"
+#include "platform/host/game.h"
+#include "platform/packages/behaviour_registry.h"
+#include "platform/packages/class_space.h"
+#include "platform/storage/private_storage.h"
+#include "platform/time/scheduler.h"
+#include "shell/game_shell.h"
+#include "shell/shell_game.h"
+#include "shell/stub_packages.h"
+#include "storage/temp_dir.h"
+
+namespace qv::shell::test {
+
+// The times the chain takes with the stand-in packages: the logo ends on the frame tick
+// that shows its frame 80, 78 ticks after it starts on frame 2.
+inline constexpr time::Millis kDeclarationAt = 78 * 1000 / 24;  // 3250
+inline constexpr time::Millis kPreloaderAt = kDeclarationAt + 5 * 200 + 500;
+inline constexpr time::Millis kRouteAt = kPreloaderAt + 100;
+
+class ShellHarness {
+public:
+    explicit ShellHarness(StubOptions options = {}, nlohmann::json config = nlohmann::json::object())
+        : config_(std::move(config)) {
+        written_ = writeStubPackages(bundle_.path(), options).has_value();
+    }
+    ~ShellHarness() {
+        game_.reset();
+        stage_.root().removeChildren();
+    }
+
+    // Starts the game; the consent service answers only when the test says.
+    void start() {
+        ASSERT_TRUE(written_);
+        services_ = std::make_unique<host::Services>(host::Services{
+            scheduler_, stage_, behaviours_, classes_, audio_, config_, bundle_.path().string(),
+            data_.path().string(), true});
+        auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
+        consent_ = consent.get();
+        ShellGameParts parts;
+        parts.consent = std::move(consent);
+        parts.openLink = [this](const std::string& link) {
+            opened.push_back(link);
+            return true;
+        };
+        game_ = std::make_unique<ShellGame>(*services_, std::move(parts));
+        game_->start();
+        ASSERT_NE(game_->shell(), nullptr) << game_->startError();
+    }
+
+    // Writes the state file before the launch, through the game's own record code.
+    void prepareRecord(const std::function<void(record::Map&, StateFields&)>& edit) {
+        storage::PrivateStorage storage(data_.path());
+        StateStore store(storage);
+        store.loadStateFile();
+        edit(store.stateRecord(), store.fields());
+        ASSERT_TRUE(store.storeData1());
+    }
+
+    // The launch ends; the next start() is a new launch on the same storage. Loaded packages
+    // stay in the class space, as they would be on disk.
+    void relaunch() {
+        game_.reset();
+        stage_.root().removeChildren();
+        start();
+    }
+
+    void advanceTo(time::Millis t) { scheduler_.advanceTo(t); }
+    void advanceBy(time::Millis d) { scheduler_.advanceBy(d); }
+    time::Millis now() const { return scheduler_.now(); }
+
+    GameShell& shell() {
+        if (!game_ || !game_->shell()) {
+            ADD_FAILURE() << "the shell did not start";
+            std::abort();  // every later line would dereference it
+        }
+        return *game_->shell();
+    }
+    ShellGame& game() { return *game_; }
+    ads::ScriptableConsentService& consent() { return *consent_; }
+    packages::ClassSpace& classes() { return classes_; }
+    display::Stage& stage() { return stage_; }
+    const std::filesystem::path& dataDir() const { return data_.path(); }
+    std::string label() { return shell().currentLabel(); }
+    template <class T = display::Clip>
+    std::shared_ptr<T> find(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(shell().findByPath(path));
+    }
+
+    std::vector<std::string> opened;  // links handed to the system
+
+private:
+    qv::testing::TempDir bundle_;
+    qv::testing::TempDir data_;
+    bool written_ = false;
+    nlohmann::json config_;
+    time::Scheduler scheduler_;
+    display::Stage stage_{scheduler_};
+    packages::BehaviourRegistry behaviours_;
+    packages::ClassSpace classes_{behaviours_};
+    audio::AudioEngine audio_{[this](const std::string& n) { return classes_.sound(n); }, nullptr};
+    std::unique_ptr<host::Services> services_;
+    ads::ScriptableConsentService* consent_ = nullptr;
+    std::unique_ptr<ShellGame> game_;
+};
+
+}  // namespace qv::shell::test

@@ -1,0 +1,165 @@
+// The stand-in packages; see stub_packages.h.
+#include "shell/stub_packages.h"
+
+#include <fstream>
+
+#include "archive_writer.h"
+#include "shell/ui_packages.h"
+
+namespace qv::shell::test {
+namespace {
+
+using nlohmann::json;
+
+json languages() {
+    return json::array({{{"label", "english"}, {"lang", "en"}},
+                        {{"label", "arabic"}, {"lang", "ar"}},
+                        {{"label", "japanese"}, {"lang", "ja"}}});
+}
+
+json translated(const std::string& english) {
+    return {{"english", english}, {"arabic", "ar:" + english}, {"japanese", "ja:" + english}};
+}
+
+json box(double w, double h, const char* fill = "#808080") {
+    return json::array({{{"type", "rect"}, {"x", 0}, {"y", 0}, {"width", w}, {"height", h}, {"fill", fill}}});
+}
+
+json at(double x, double y, int frame = 1) { return json::array({{{"frame", frame}, {"x", x}, {"y", y}}}); }
+
+json placed(const std::string& name, const std::string& cls, double x, double y, int from = 1, int to = 0) {
+    json p = {{"name", name}, {"class", cls}, {"keys", at(x, y, from)}};
+    if (from != 1) p["from"] = from;
+    if (to != 0) p["to"] = to;
+    return p;
+}
+
+json shapeClass(double w, double h) {
+    return {{"placements", json::array({{{"name", "face"}, {"shape", box(w, h)}}})}};
+}
+
+json textPlacement(const std::string& name, int from, int to, double x, double y) {
+    return {{"name", name}, {"from", from}, {"to", to}, {"keys", at(x, y, from)},
+            {"text", {{"value", ""}, {"style", {{"size", 14}, {"width", 300}, {"height", 60}}}}}};
+}
+
+json translatedClass(const std::string& key, const std::string& behaviour) {
+    return {{"text", key}, {"behaviour", behaviour}, {"style", {{"size", 20}, {"width", 300}}}};
+}
+
+Result<std::monostate> writePackage(const std::filesystem::path& dir, const json& manifest) {
+    const std::string text = manifest.dump();
+    packages::ArchiveEntries entries;
+    entries["package.json"] = std::vector<std::uint8_t>(text.begin(), text.end());
+    auto zip = package_builder::writeArchive(entries);
+    if (!zip) return Result<std::monostate>::fail(zip.error());
+    const auto file = dir / (manifest["name"].get<std::string>() + ".qpk");
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(zip->data()), static_cast<std::streamsize>(zip->size()));
+    if (!out) return Result<std::monostate>::fail("cannot write " + file.string());
+    return Result<std::monostate>::ok({});
+}
+
+}  // namespace
+
+std::string stubPanelClass(const std::string& package) { return package + "_mc"; }
+
+json stubAppManifest() {
+    json labels = {{"declaration", 2}, {"purchase", 3}, {"ganalytics", 4}, {"admob", 5},
+                   {"promote", 6}, {"coremob", 7}, {"preloader", 8}, {"title1", 9},
+                   {"gameselection1", 10}, {"game page", 11}, {"lang", 12}, {"hintPPage", 13},
+                   {"gameselection", 14}, {"settingpanel", 18}, {"moreg", 20}};
+    json shellPlacements = json::array({
+        placed("JRV", "StubLogo", 300, 200, 1, 1),
+        textPlacement("inftxt", 1, 20, 0, 0),
+        placed("btn", "StubButton", 0, 540, 1, 20),
+        placed("clBtn", "StubButton", 964, 540, 1, 20),
+        textPlacement("VerTxt", 2, 20, 800, 570),
+        placed("title_pic", "StubBox", 300, 100, 2, 12),
+        placed("askpanel", "StubBox", 0, 0, 3, 20),
+        placed("OuterFrame", "StubBox", 900, 0, 2, 20),
+        placed("NewDummy", "StubBox", 900, 40, 2, 20),
+        placed("newReleaseButton", "StubCornerButton", 900, 80, 2, 20),
+        placed("OutMc", "StubBox", 900, 120, 2, 20),
+        placed("adspanel", "StubAdsPanel", 200, 150, 8, 20),
+        placed("consentrtpopup", "StubWaitPopup", 300, 200, 8, 20),
+        placed("exit_panel", "StubBox", 100, 100, 8, 20),
+        placed("popupMc", "StubPausePopup", 200, 100, 1, 20),
+    });
+    json adsPanel = {{"placements", json::array({
+                         {{"name", "card"}, {"shape", box(600, 300, "#f0f0f0")}},
+                         placed("txt77", "StubText77", 20, 20),
+                         placed("txt78", "StubText78", 20, 80),
+                         placed("txt79", "StubText79", 20, 140),
+                         placed("test_btn", "StubButton", 20, 220),
+                         placed("btnClose", "StubButton", 520, 0),
+                     })}};
+    json waitPopup = {{"placements", json::array({
+                          {{"name", "card"}, {"shape", box(400, 200, "#f0f0f0")}},
+                          placed("pros", "StubSpinner", 170, 70),
+                          placed("btnClose", "StubButton", 330, 0),
+                      })}};
+    json spinner = {{"frames", 118}, {"autoPlay", false},
+                    {"placements", json::array({{{"name", "dot"}, {"shape", box(60, 60)}}})}};
+    json logo = {{"frames", 80}, {"autoPlay", false}, {"behaviour", "JRVLogo"},
+                 {"placements", json::array({{{"name", "mark"}, {"shape", box(400, 200)}}})}};
+    json corner = {{"placements", json::array({{{"name", "face"}, {"shape", box(120, 40)}},
+                                               placed("txt1", "StubCornerText", 0, 0)})}};
+    json pausePopup = {{"placements", json::array({{{"name", "card"}, {"shape", box(600, 400)}},
+                                                   placed("continu", "StubButton", 250, 300)})}};
+    return {
+        {"name", "Quorvane"},
+        {"format", 1},
+        {"languages", languages()},
+        {"texts", {{"t77", translated("Video not available")},
+                   {"t78", translated("No video could be loaded")},
+                   {"t79", translated("Review your ad choices")},
+                   {"corner", translated("New game")}}},
+        {"classes",
+         {{"GameShell", {{"frames", 20}, {"autoPlay", false}, {"behaviour", "GameShell"}, {"labels", labels},
+                         {"placements", shellPlacements}}},
+          {"StubLogo", logo},
+          {"StubBox", shapeClass(40, 40)},
+          {"StubButton", {{"mouseChildren", false}, {"placements", json::array({{{"name", "face"}, {"shape", box(60, 60)}}})}}},
+          {"StubAdsPanel", adsPanel},
+          {"StubWaitPopup", waitPopup},
+          {"StubSpinner", spinner},
+          {"StubCornerButton", corner},
+          {"StubPausePopup", pausePopup},
+          {"StubText77", translatedClass("t77", "ShellLanguageText")},
+          {"StubText78", translatedClass("t78", "ShellLanguageText")},
+          {"StubText79", translatedClass("t79", "ShellLanguageText")},
+          {"StubCornerText", translatedClass("corner", "ShellLanguageTextNoTouch")}}},
+    };
+}
+
+json stubKitManifest(bool withRoot) {
+    json classes = {
+        {"KitHello", translatedClass("hello", "KitLanguageText")},
+        {"KitHelloNoTouch", translatedClass("hello", "KitLanguageTextNoTouch")},
+        {"KitHelloNoTouchSelf", translatedClass("hello", "KitLanguageTextNoTouchSelf")},
+    };
+    if (withRoot) classes[kKitRootClass] = {{"behaviour", "CommonUi1Root"}};
+    return {{"name", kKitPackage}, {"format", 1}, {"languages", languages()},
+            {"texts", {{"hello", translated("Hello")}}}, {"classes", classes}};
+}
+
+json stubPanelManifest(const std::string& package) {
+    return {{"name", package},
+            {"format", 1},
+            {"classes", {{stubPanelClass(package), shapeClass(100, 100)}}}};
+}
+
+Result<std::monostate> writeStubPackages(const std::filesystem::path& dir, const StubOptions& options) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::vector<json> manifests = {stubAppManifest(), stubKitManifest(options.kitRoot)};
+    for (const char* panel : kPanelPackages) manifests.push_back(stubPanelManifest(panel));
+    for (const json& manifest : manifests) {
+        if (options.missing.contains(manifest["name"].get<std::string>())) continue;
+        if (auto written = writePackage(dir, manifest); !written) return written;
+    }
+    return Result<std::monostate>::ok({});
+}
+
+}  // namespace qv::shell::test

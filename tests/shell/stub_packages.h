@@ -1,0 +1,36 @@
+// Small stand-ins for the shell's packages, written as real .qpk files into a bundle folder:
+// the app package "Quorvane" (the GameShell timeline of 20 frames with the start-up labels,
+// the logo JRV of 80 frames, adspanel, consentrtpopup with pros of 118 frames, the corner,
+// the debug controls), the kit "CommonUi1" with its root class and a translated kit text,
+// and the 14 panel packages with one class each. Translated texts have three pages:
+// english, arabic and japanese. Only the names, frame counts and labels the game relies on
+// are those of the real art.
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/result.h"
+
+namespace qv::shell::test {
+
+struct StubOptions {
+    std::set<std::string> missing;  // packages not written
+    bool kitRoot = true;            // the kit defines CommonUi1_root
+};
+
+// The class a panel package defines (one per package).
+std::string stubPanelClass(const std::string& package);
+
+nlohmann::json stubAppManifest();
+nlohmann::json stubKitManifest(bool withRoot);
+nlohmann::json stubPanelManifest(const std::string& package);
+
+// Writes every package into `dir` (created when missing).
+Result<std::monostate> writeStubPackages(const std::filesystem::path& dir, const StubOptions& options = {});
+
+}  // namespace qv::shell::test
