@@ -106,20 +106,23 @@ def skip_panel(table):
     return pkg
 
 
-def video_panel(table):
-    pkg = Package("VIDEOHINT_panel", table, comment="The video-solution container: it stays hidden.")
-    parts, _, _ = _help_card(pkg, "Video", 520, 200, "ring.btnvideo", "video")
-    pkg.cls("mcVideoPuzzleContainer_mc", [dict(q, to=2) for q in parts], frames=2, auto_play=False,
-            comment="Two pages, the same card.")
+def _card_container(table, package, cls, title_key, icon_kind, pages, comment, cls_comment):
+    """A help container that stays hidden: the same card on every page."""
+    pkg = Package(package, table, comment=comment)
+    parts, _, _ = _help_card(pkg, package, 520, 200, title_key, icon_kind)
+    pkg.cls(cls, [dict(q, to=pages) for q in parts], frames=pages, auto_play=False, comment=cls_comment)
     return pkg
+
+
+def video_panel(table):
+    return _card_container(table, "VIDEOHINT_panel", "mcVideoPuzzleContainer_mc", "ring.btnvideo", "video", 2,
+                           "The video-solution container: it stays hidden.", "Two pages, the same card.")
 
 
 def walk_panel(table):
-    pkg = Package("WALK_panel", table, comment="The walkthrough container: it stays hidden.")
-    parts, _, _ = _help_card(pkg, "Walk", 520, 200, "hud.walkthroughmc", "book")
-    pkg.cls("mcWalkthrough_mc", [dict(q, to=3) for q in parts], frames=3, auto_play=False,
-            comment="Three pages, the same card; a language change sends it to page 3.")
-    return pkg
+    return _card_container(table, "WALK_panel", "mcWalkthrough_mc", "hud.walkthroughmc", "book", 3,
+                           "The walkthrough container: it stays hidden.",
+                           "Three pages, the same card; a language change sends it to page 3.")
 
 
 def _game_icon(pkg, name, fill, light, d=120):
