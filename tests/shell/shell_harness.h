@@ -39,7 +39,11 @@ public:
     explicit ShellHarness(StubOptions options = {}, nlohmann::json config = nlohmann::json::object())
         : config_(std::move(config)) {
         written_ = writeStubPackages(bundle_.path(), options).has_value();
+        bundlePath_ = bundle_.path();
     }
+    // On packages built elsewhere (the art's own bundle).
+    ShellHarness(std::filesystem::path bundle, nlohmann::json config)
+        : written_(true), bundlePath_(std::move(bundle)), config_(std::move(config)) {}
     ~ShellHarness() {
         game_.reset();
         stage_.root().removeChildren();
@@ -49,7 +53,7 @@ public:
     void start() {
         ASSERT_TRUE(written_);
         services_ = std::make_unique<host::Services>(host::Services{
-            scheduler_, stage_, behaviours_, classes_, audio_, config_, bundle_.path().string(),
+            scheduler_, stage_, behaviours_, classes_, audio_, config_, bundlePath_.string(),
             data_.path().string(), true});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
@@ -109,6 +113,7 @@ private:
     qv::testing::TempDir bundle_;
     qv::testing::TempDir data_;
     bool written_ = false;
+    std::filesystem::path bundlePath_;
     nlohmann::json config_;
     time::Scheduler scheduler_;
     display::Stage stage_{scheduler_};

@@ -81,7 +81,7 @@ TEST(UiPackages, AKitWithoutItsRootClassIsReported) {
 }
 
 TEST(UiPackages, TheBridgesPageButtonsOpenTheConfiguredSiteOnceTheKitIsIn) {
-    ShellHarness h({}, {{"shell", {{"walkthroughSite", "https://example.org/walk/"}}}});
+    ShellHarness h(StubOptions{}, {{"shell", {{"walkthroughSite", "https://example.org/walk/"}}}});
     h.start();
     h.advanceTo(kRouteAt);
     level::CommonCode* bridge = h.shell().commonObj();

@@ -1,0 +1,57 @@
+// Pictures of the shell on the art's own packages, for people to look at: the logo
+// animation at three moments and the advert panel in three languages, written to
+// out/screens/ of the source tree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/software_canvas.h"
+#include "shell/jrv_logo.h"
+#include "shell/shell_harness.h"
+
+namespace qv::shell::test {
+namespace {
+
+const std::filesystem::path kScreens = std::filesystem::path(QV_SOURCE_DIR) / "out" / "screens";
+const nlohmann::json kQuiet = {{"ads", {{"consent", {{"status", "notRequired"}}}}}};
+
+void save(ShellHarness& h, const std::string& name) {
+    render::SoftwareCanvas canvas;
+    ASSERT_TRUE(canvas.ok()) << canvas.error();
+    canvas.draw(h.stage());
+    std::filesystem::create_directories(kScreens);
+    auto saved = canvas.savePng((kScreens / name).string());
+    ASSERT_TRUE(saved) << saved.error();
+}
+
+TEST(ShellScreens, TheLogoAnimation) {
+    ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+    h.start();
+    auto logo = h.find<JrvLogo>("JRV");
+    ASSERT_NE(logo, nullptr);
+    for (int frame : {10, 40, 70}) {
+        // Frame 2 is shown at 0 ms; each tick moves the logo one frame on.
+        h.advanceTo(static_cast<time::Millis>(frame - 2) * 1000 / 24);
+        ASSERT_EQ(logo->currentFrame(), frame);
+        save(h, "logo-frame-" + std::to_string(frame) + ".png");
+    }
+}
+
+TEST(ShellScreens, TheAdvertPanelInThreeLanguages) {
+    for (const char* languge : {"english", "arabic", "japanese"}) {
+        ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+        h.prepareRecord([&](record::Map& rec, StateFields&) { rec["languge"] = languge; });
+        h.start();
+        h.advanceTo(kRouteAt);
+        auto panel = h.shell().findByPath("adspanel");
+        ASSERT_NE(panel, nullptr);
+        panel->setVisible(true);
+        for (const char* text : {"adspanel.txt77", "adspanel.txt78", "adspanel.txt79"}) {
+            EXPECT_EQ(h.find(text)->currentLabel(), languge) << text;
+        }
+        save(h, std::string("adspanel-") + languge + ".png");
+    }
+}
+
+}  // namespace
+}  // namespace qv::shell::test
