@@ -9,17 +9,17 @@ using namespace qv::display;
 using namespace qv::display::testkit;
 
 TEST(Content, TextRevisionMovesOnlyOnRealChanges) {
-    TextSpec spec;
-    spec.text = "Open";
-    spec.lang = "ar";
-    spec.style.width = 120;
-    TextField t(spec);
+    TextSpec desc;
+    desc.text = "Open";
+    desc.lang = "ar";
+    desc.style.width = 120;
+    TextField t(desc);
     EXPECT_EQ(t.text(), "Open");
     EXPECT_EQ(t.contentBounds().width, 120);
     const auto r0 = t.revision();
     t.setText("Open");
     t.setLang("ar");
-    t.setSize(spec.style.size);
+    t.setSize(desc.style.size);
     EXPECT_EQ(t.revision(), r0);
     t.setSize(30);
     t.setLang("zh-CN");
@@ -45,12 +45,12 @@ TEST(Content, ShapeShorthandsReplaceTheContent) {
     Shape s(box(5, 5));
     const auto r0 = s.revision();
     s.setRect(10, 20, 30, 40, 0xFF112233, 4);
-    ASSERT_EQ(s.spec().primitives.size(), 1u);
-    EXPECT_EQ(s.spec().primitives[0].radius, 4);
+    ASSERT_EQ(s.desc().primitives.size(), 1u);
+    EXPECT_EQ(s.desc().primitives[0].radius, 4);
     EXPECT_EQ(s.contentBounds().x, 10);
     EXPECT_EQ(s.contentBounds().bottom(), 60);
     s.setEllipse(0, 0, 8, 8, 0xFF000000);
-    EXPECT_EQ(s.spec().primitives[0].kind, ShapePrimitive::Kind::Ellipse);
+    EXPECT_EQ(s.desc().primitives[0].kind, ShapePrimitive::Kind::Ellipse);
     EXPECT_EQ(s.contentBounds().width, 8);
     EXPECT_GT(s.revision(), r0);
 }

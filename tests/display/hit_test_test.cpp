@@ -136,9 +136,9 @@ TEST(Bounds, ShapeBoundsCoverEveryPrimitiveAndTheStrokeOutside) {
     poly.points = {{10, 10}, {30, 0}, {20, 40}};
     poly.stroke = 0xFF000000;
     poly.strokeWidth = 2;
-    ShapeSpec spec = box(5, 5, -5, -5);
-    spec.primitives.push_back(poly);
-    Shape s(spec);
+    ShapeSpec desc = box(5, 5, -5, -5);
+    desc.primitives.push_back(poly);
+    Shape s(desc);
     const Rect r = s.contentBounds();
     EXPECT_EQ(r.x, -5);
     EXPECT_EQ(r.y, -5);

@@ -23,16 +23,16 @@ using display::Clip;
 
 std::shared_ptr<display::TextField> text(const std::string& s, const std::string& lang, double size, double width,
                                          double height, std::uint32_t color, bool bold = false) {
-    display::TextSpec spec;
-    spec.text = s;
-    spec.lang = lang;
-    spec.style.size = size;
-    spec.style.width = width;
-    spec.style.height = height;
-    spec.style.color = color;
-    spec.style.bold = bold;
-    spec.style.wrap = false;
-    return std::make_shared<display::TextField>(spec);
+    display::TextSpec desc;
+    desc.text = s;
+    desc.lang = lang;
+    desc.style.size = size;
+    desc.style.width = width;
+    desc.style.height = height;
+    desc.style.color = color;
+    desc.style.bold = bold;
+    desc.style.wrap = false;
+    return std::make_shared<display::TextField>(desc);
 }
 
 std::shared_ptr<display::Shape> rect(double x, double y, double w, double h, std::uint32_t argb, double radius = 0) {

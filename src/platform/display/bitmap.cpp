@@ -3,7 +3,7 @@
 
 namespace qv::display {
 
-Bitmap::Bitmap(const BitmapSpec& spec) : Bitmap() { setImage(spec.image, spec.width, spec.height); }
+Bitmap::Bitmap(const BitmapSpec& desc) : Bitmap() { setImage(desc.image, desc.width, desc.height); }
 
 void Bitmap::setImage(std::shared_ptr<const ImageAsset> image, double width, double height) {
     // A size of 0 means the image's natural size.

@@ -8,7 +8,7 @@ namespace qv::display {
 class Bitmap : public DisplayObject {
 public:
     Bitmap() : DisplayObject(ObjectKind::Bitmap) {}
-    explicit Bitmap(const BitmapSpec& spec);
+    explicit Bitmap(const BitmapSpec& desc);
 
     const std::shared_ptr<const ImageAsset>& image() const { return image_; }
     void setImage(std::shared_ptr<const ImageAsset> image, double width = 0, double height = 0);

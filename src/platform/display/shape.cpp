@@ -30,10 +30,10 @@ Rect primitiveBounds(const ShapePrimitive& p) {
 }
 }  // namespace
 
-Shape::Shape(ShapeSpec spec) : Shape() { spec_ = std::move(spec); }
+Shape::Shape(ShapeSpec desc) : Shape() { spec_ = std::move(desc); }
 
-void Shape::setSpec(ShapeSpec spec) {
-    spec_ = std::move(spec);
+void Shape::setSpec(ShapeSpec desc) {
+    spec_ = std::move(desc);
     ++revision_;
     changed();
 }

@@ -9,10 +9,10 @@ namespace qv::display {
 class Shape : public DisplayObject {
 public:
     Shape() : DisplayObject(ObjectKind::Shape) {}
-    explicit Shape(ShapeSpec spec);
+    explicit Shape(ShapeSpec desc);
 
-    const ShapeSpec& spec() const { return spec_; }
-    void setSpec(ShapeSpec spec);
+    const ShapeSpec& desc() const { return spec_; }
+    void setSpec(ShapeSpec desc);
     // Shorthands that replace the content with one primitive.
     void setRect(double x, double y, double w, double h, std::uint32_t argb, double radius = 0);
     void setEllipse(double x, double y, double w, double h, std::uint32_t argb);

@@ -3,10 +3,10 @@
 
 namespace qv::display {
 
-TextField::TextField(const TextSpec& spec) : TextField() {
-    text_ = spec.text;
-    lang_ = spec.lang;
-    style_ = spec.style;
+TextField::TextField(const TextSpec& desc) : TextField() {
+    text_ = desc.text;
+    lang_ = desc.lang;
+    style_ = desc.style;
 }
 
 void TextField::touched() {

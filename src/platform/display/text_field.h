@@ -9,7 +9,7 @@ namespace qv::display {
 class TextField : public DisplayObject {
 public:
     TextField() : DisplayObject(ObjectKind::Text) {}
-    explicit TextField(const TextSpec& spec);
+    explicit TextField(const TextSpec& desc);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);

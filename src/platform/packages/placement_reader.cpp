@@ -66,7 +66,7 @@ display::GlowFilter readGlow(const json& value, const std::string& path) {
 }
 
 display::BitmapSpec readImage(const json& value, const std::string& path, const Context& context) {
-    display::BitmapSpec spec;
+    display::BitmapSpec desc;
     std::string src;
     std::string srcPath = path;
     if (value.is_string()) {
@@ -75,8 +75,8 @@ display::BitmapSpec readImage(const json& value, const std::string& path, const 
         ObjectReader r(value, path);
         src = r.requireString("src");
         srcPath = r.pathOf("src");
-        spec.width = r.number("width", 0, kMaxBox, 0);
-        spec.height = r.number("height", 0, kMaxBox, 0);
+        desc.width = r.number("width", 0, kMaxBox, 0);
+        desc.height = r.number("height", 0, kMaxBox, 0);
         r.finish();
     }
     if (auto fault = entryNameFault(src, context.limits->maxEntryNameLength)) {
@@ -88,8 +88,8 @@ display::BitmapSpec readImage(const json& value, const std::string& path, const 
         image = std::make_shared<display::ImageAsset>();
         image->name = src;
     }
-    spec.image = image;
-    return spec;
+    desc.image = image;
+    return desc;
 }
 
 display::ShapePrimitive readPrimitive(const json& value, const std::string& path) {
@@ -134,20 +134,20 @@ display::ShapePrimitive readPrimitive(const json& value, const std::string& path
 display::ShapeSpec readShape(const json& value, const std::string& path) {
     const json& list = asArray(value, path);
     if (list.empty()) fail(path, "a shape needs at least one primitive");
-    display::ShapeSpec spec;
-    for (std::size_t i = 0; i < list.size(); ++i) spec.primitives.push_back(readPrimitive(list[i], indexPath(path, i)));
-    return spec;
+    display::ShapeSpec desc;
+    for (std::size_t i = 0; i < list.size(); ++i) desc.primitives.push_back(readPrimitive(list[i], indexPath(path, i)));
+    return desc;
 }
 
 display::TextSpec readText(const json& value, const std::string& path) {
     ObjectReader r(value, path);
-    display::TextSpec spec;
-    spec.text = r.requireString("value");
-    spec.lang = r.string("lang", spec.lang);
-    if (!isLanguageTag(spec.lang)) fail(r.pathOf("lang"), "\"" + spec.lang + "\" is not a BCP 47 language tag");
-    if (const json* style = r.find("style")) spec.style = readTextStyle(*style, r.pathOf("style"));
+    display::TextSpec desc;
+    desc.text = r.requireString("value");
+    desc.lang = r.string("lang", desc.lang);
+    if (!isLanguageTag(desc.lang)) fail(r.pathOf("lang"), "\"" + desc.lang + "\" is not a BCP 47 language tag");
+    if (const json* style = r.find("style")) desc.style = readTextStyle(*style, r.pathOf("style"));
     r.finish();
-    return spec;
+    return desc;
 }
 
 display::ChildSpec readContent(ObjectReader& r, const Context& context) {

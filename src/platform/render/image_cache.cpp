@@ -50,7 +50,7 @@ const SizedTexture* ImageCache::shape(const display::Shape& shape, PixelScale sc
     PixelScale s = scale;
     const double over = std::max(bounds.width * s.x, bounds.height * s.y) / kMaxSide;
     if (over > 1) s = {s.x / over, s.y / over};
-    const ShapeSvg doc = shapeSvg(shape.spec(), bounds, s);
+    const ShapeSvg doc = shapeSvg(shape.desc(), bounds, s);
     SurfacePtr surface = rasteriseSvg(doc.svg, doc.width, doc.height);
     SizedTexture texture = uploadSurface(renderer_, surface.get());
     texture.local = bounds;

@@ -50,18 +50,18 @@ void appendPrimitive(std::string& out, const display::ShapePrimitive& p) {
 
 }  // namespace
 
-ShapeSvg shapeSvg(const display::ShapeSpec& spec, const display::Rect& bounds, PixelScale scale) {
+ShapeSvg shapeSvg(const display::ShapeSpec& desc, const display::Rect& bounds, PixelScale scale) {
     ShapeSvg out;
     if (bounds.empty() || !(scale.x > 0) || !(scale.y > 0)) return out;
     out.local = bounds;
     out.width = pixelLength(bounds.width, scale.x);
     out.height = pixelLength(bounds.height, scale.y);
-    out.svg.reserve(256 + spec.primitives.size() * 160);
+    out.svg.reserve(256 + desc.primitives.size() * 160);
     appendf(out.svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\">", out.width, out.height);
     // The shape's coordinates, mapped so that its bounds fill the image.
     appendf(out.svg, "<g transform=\"scale(%.6f %.6f) translate(%.4f %.4f)\">", out.width / bounds.width,
             out.height / bounds.height, -bounds.x, -bounds.y);
-    for (const display::ShapePrimitive& p : spec.primitives) appendPrimitive(out.svg, p);
+    for (const display::ShapePrimitive& p : desc.primitives) appendPrimitive(out.svg, p);
     out.svg += "</g></svg>";
     return out;
 }

@@ -18,6 +18,6 @@ struct ShapeSvg {
 };
 
 // `bounds` is the shape's content bounds (outline and stroke); empty bounds give no document.
-ShapeSvg shapeSvg(const display::ShapeSpec& spec, const display::Rect& bounds, PixelScale scale);
+ShapeSvg shapeSvg(const display::ShapeSpec& desc, const display::Rect& bounds, PixelScale scale);
 
 }  // namespace qv::render
