@@ -52,6 +52,10 @@ void GameShell::onConstruct() {
 }
 
 void GameShell::bridgeReady(level::CommonCode* bridge) {
+    // The kit's and the panels' texts read the bridge's language: outside a level it is the
+    // shell's own, so that they speak the player's language on the shell's screens too.
+    bridge->languge = languge();
+    bridge->str3 = str3();
     // The bridge's page buttons open the maker's walkthrough site through the shell's opener.
     auto open = services_.openLink;
     bridge->setPageOpener([open](const std::string& url) {
@@ -98,6 +102,10 @@ void GameShell::adintialize() {
 void GameShell::setLanguge(const std::string& languge, const std::string& str3) {
     fields().languge = languge;
     fields().str3 = str3;
+    if (level::CommonCode* bridge = commonObj()) {
+        bridge->languge = languge;
+        bridge->str3 = str3;
+    }
 }
 
 void GameShell::common_langsave() {

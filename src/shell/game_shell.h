@@ -119,6 +119,7 @@ public:
     // ---- language
     const std::string& languge() const { return state_.fields().languge; }
     const std::string& str3() const { return state_.fields().str3; }
+    // The one way the shell's language changes; the bridge follows it.
     void setLanguge(const std::string& languge, const std::string& str3) override;
     void common_langsave() override;
 

@@ -47,6 +47,26 @@ TEST(LanguageText, KitClipsFollowTheBridgeNotTheShell) {
     EXPECT_EQ(clip->currentLabel(), "arabic");
 }
 
+TEST(LanguageText, OutsideALevelTheBridgeSpeaksTheShellsLanguage) {
+    ShellHarness h;
+    h.prepareRecord([](record::Map& rec, StateFields&) {
+        rec["languge"] = "japanese";
+        rec["str3"] = "8";
+    });
+    h.start();
+    h.advanceTo(kRouteAt);
+    level::CommonCode& bridge = *h.shell().commonObj();
+    EXPECT_EQ(bridge.languge, "japanese");
+    EXPECT_EQ(bridge.str3, "8");
+    auto clip = std::dynamic_pointer_cast<display::Clip>(h.shell().getClass("KitHello"));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->currentLabel(), "japanese");
+    h.shell().setLanguge("arabic", "2");
+    EXPECT_EQ(bridge.languge, "arabic");
+    EXPECT_EQ(bridge.str3, "2");
+    h.shell().setLanguge("english", "");
+}
+
 TEST(LanguageText, TheTouchRulesOfTheVariants) {
     ShellHarness h;
     h.start();
