@@ -70,13 +70,7 @@ void ConsentGate::consentInformation_updateSuccessHandler() {
         case ads::ConsentStatus::Required:
             if (service_.isConsentFormAvailable()) {
                 state_ = State::FormLoading;
-                service_.loadConsentForm(guarded([this](bool loaded) {
-                    if (loaded) {
-                        ump_loadFormSuccessHandler();
-                    } else {
-                        ump_loadFormFailureHandler();
-                    }
-                }));
+                loadForm(&ConsentGate::ump_loadFormSuccessHandler, &ConsentGate::ump_loadFormFailureHandler);
                 return;
             }
             break;
@@ -86,6 +80,10 @@ void ConsentGate::consentInformation_updateSuccessHandler() {
     }
     state_ = State::Done;
     if (hooks_.adintialize) hooks_.adintialize();
+}
+
+void ConsentGate::loadForm(Handler loaded, Handler failed) {
+    service_.loadConsentForm(guarded([this, loaded, failed](bool ok) { (this->*(ok ? loaded : failed))(); }));
 }
 
 void ConsentGate::ump_loadFormSuccessHandler() {
@@ -121,13 +119,7 @@ void ConsentGate::ShowFun() {
         popup->setVisible(true);
         if (const auto pros = childClip(*popup, "pros")) pros->gotoAndPlay(2);
     }
-    service_.loadConsentForm(guarded([this](bool loaded) {
-        if (loaded) {
-            ump_loadFormSuccessHandler1();
-        } else {
-            ump_loadFormFailureHandler1();
-        }
-    }));
+    loadForm(&ConsentGate::ump_loadFormSuccessHandler1, &ConsentGate::ump_loadFormFailureHandler1);
 }
 
 void ConsentGate::ump_loadFormSuccessHandler1() {

@@ -60,6 +60,9 @@ public:
     State state() const { return state_; }
 
 private:
+    using Handler = void (ConsentGate::*)();
+    // Loads the form; its answer goes to `loaded` or `failed`.
+    void loadForm(Handler loaded, Handler failed);
     void showForm();
     void waitPopupEnded();
     template <class F>
