@@ -33,7 +33,7 @@ App::App(Options options, nlohmann::json config)
       pointer_(stage_) {
     dataDir_ = options_.dataDir.empty() ? storage::PrivateStorage::defaultDirectory().string() : options_.dataDir;
     services_ = std::make_unique<host::Services>(host::Services{
-        scheduler_, stage_, behaviours_, classes_, audio_, config_,
+        scheduler_, stage_, behaviours_, classes_, audio_, display_, config_,
         config_.value("bundleDir", std::string()), dataDir_, options_.headless});
 }
 
@@ -133,6 +133,7 @@ int App::runWindow() {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     input::SdlInput input(pointer_, width, height);
+    display_.setWindow(window);
     startGame();
     bool running = true;
     system::SystemEvents lifecycle({
@@ -164,6 +165,7 @@ int App::runWindow() {
     }
     game_.reset();
     renderer->reset();
+    display_.setWindow(nullptr);
     SDL_DestroyWindow(window);
     return 0;
 }

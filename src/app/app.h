@@ -16,6 +16,7 @@
 #include "platform/packages/class_space.h"
 #include "platform/render/software_canvas.h"
 #include "platform/render/text_renderer.h"
+#include "platform/system/display_mode.h"
 #include "platform/time/scheduler.h"
 
 namespace qv::app {
@@ -48,6 +49,7 @@ private:
     packages::BehaviourRegistry behaviours_;
     packages::ClassSpace classes_;
     audio::AudioEngine audio_;
+    system::DisplayMode display_{nullptr};
     input::PointerRouter pointer_;
     std::unique_ptr<host::Services> services_;
     std::unique_ptr<host::Game> game_;

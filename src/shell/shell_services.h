@@ -30,6 +30,9 @@ class ConsentService;
 namespace qv::content {
 class TextTable;
 }
+namespace qv::system {
+class DisplayMode;
+}
 
 namespace qv::shell {
 
@@ -51,6 +54,7 @@ struct ShellServices {
     std::string bundleDir;  // the app's own packages
     const storage::PrivateStorage& storage;
     ads::ConsentService& consent;
+    system::DisplayMode& display;
     std::function<bool(const std::string& link)> openLink;  // a web page or mail, outside the game
     const content::TextTable* texts = nullptr;              // null: texts drawn by code stay English
     AppIdentity app;

@@ -5,6 +5,7 @@
 #include "shell/game_shell.h"
 #include "shell/jrv_logo.h"
 #include "shell/text_fields.h"
+#include "platform/system/display_mode.h"
 
 namespace qv::shell {
 namespace {
@@ -49,13 +50,16 @@ void StartupChain::splash() {
     shell_.srcUrl = shell_.config().srcUrl;
     shell_.new_srcUrl = shell_.config().newSrcUrl;
     // The state file's place is the private storage the shell was given; the stage already
-    // stretches to fill the screen; display mode and render quality are not offered here.
+    // stretches to fill the screen.
     if (auto logo = std::dynamic_pointer_cast<JrvLogo>(shell_.findByPath("JRV"))) {
         logo->playFromStart([this] { shell_.gotoAndStop("declaration"); });
     } else {
         shell_.notifyurl("The logo animation JRV is missing: start-up goes on without it.");
         shell_.delayedCalls().after(0, [this] { shell_.gotoAndStop("declaration"); });
     }
+    // Immersive where there is a window to make full screen; skipped headless.
+    shell_.services().display.setImmersive(true);
+    shell_.services().display.setRenderQuality(system::RenderQuality::Medium);
     // Activate and deactivate reach the shell from the app; the pause popup starts hidden.
     if (auto popup = clipNamed(shell_, "popupMc")) {
         popup->setVisible(false);

@@ -22,6 +22,9 @@ class BehaviourRegistry;
 namespace qv::audio {
 class AudioEngine;
 }
+namespace qv::system {
+class DisplayMode;
+}
 
 namespace qv::host {
 
@@ -32,6 +35,7 @@ struct Services {
     packages::BehaviourRegistry& behaviours;
     packages::ClassSpace& classes;
     audio::AudioEngine& audio;
+    system::DisplayMode& display;  // immersive mode and render quality; no window when headless
     const nlohmann::json& config;  // built-in configuration merged with --config
     std::string bundleDir;         // the app's own packages
     std::string dataDir;           // private storage

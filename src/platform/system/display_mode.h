@@ -12,6 +12,8 @@ enum class RenderQuality { Low, Medium, High, Best };
 class DisplayMode {
 public:
     explicit DisplayMode(SDL_Window* window) : window_(window) {}  // nullptr: headless
+    // The window once the app has one (nullptr again when it is gone).
+    void setWindow(SDL_Window* window) { window_ = window; }
 
     // True when the window now is in the asked mode; false when there is no window or
     // the system refused (then nothing changed).
