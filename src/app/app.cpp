@@ -133,7 +133,8 @@ int App::runWindow() {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     input::SdlInput input(pointer_, width, height);
-    display_.setWindow(window);
+    // Without a window to hand it, the display mode reports immersive as unsupported.
+    if (config_.value(nlohmann::json::json_pointer("/display/immersive"), false)) display_.setWindow(window);
     startGame();
     bool running = true;
     system::SystemEvents lifecycle({
