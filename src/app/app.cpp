@@ -33,7 +33,7 @@ App::App(Options options, nlohmann::json config)
       pointer_(stage_) {
     dataDir_ = options_.dataDir.empty() ? storage::PrivateStorage::defaultDirectory().string() : options_.dataDir;
     services_ = std::make_unique<host::Services>(host::Services{
-        scheduler_, stage_, behaviours_, classes_, audio_, display_, config_,
+        scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_,
         config_.value("bundleDir", std::string()), dataDir_, options_.headless});
 }
 
@@ -92,6 +92,8 @@ int App::runScript() {
     hooks.mainClip = [this] { return game_->mainClip(); };
     hooks.record = [this](const std::string& key) { return game_->recordValue(key); };
     hooks.screenshot = [this](const std::string& file) { return screenshot(file); };
+    hooks.networkBusy = [this] { return http_.activeCount() > 0; };
+    hooks.waitForNetwork = [this](int ms) { http_.waitForActivity(ms); };
     AutomationDriver driver(std::move(hooks));
     const ScriptOutcome outcome = driver.run(script);
     renderer.render(stage_);

@@ -12,6 +12,7 @@
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
 #include "platform/input/pointer_router.h"
+#include "platform/net/http_client.h"
 #include "platform/packages/behaviour_registry.h"
 #include "platform/packages/class_space.h"
 #include "platform/render/software_canvas.h"
@@ -50,6 +51,7 @@ private:
     packages::ClassSpace classes_;
     audio::AudioEngine audio_;
     system::DisplayMode display_{nullptr};
+    net::HttpClient http_{scheduler_};
     input::PointerRouter pointer_;
     std::unique_ptr<host::Services> services_;
     std::unique_ptr<host::Game> game_;

@@ -120,7 +120,7 @@ std::optional<std::string> AutomationDriver::runCommand(const std::string& line)
     if (verb == "wait") {
         const auto ms = parseInteger(args);
         if (!ms || *ms < 0) return "wait needs a number of milliseconds, got '" + args + "'";
-        hooks_.scheduler->advanceBy(*ms);
+        wait(*ms);
         return std::nullopt;
     }
     if (verb == "tap" || verb == "press" || verb == "release") return tapLike(verb, args);
@@ -146,6 +146,25 @@ std::optional<std::string> AutomationDriver::runCommand(const std::string& line)
         return std::nullopt;
     }
     return "unknown command '" + verb + "'";
+}
+
+void AutomationDriver::wait(time::Millis ms) {
+    // Virtual time moves from one due event to the next, so a transfer that an event starts
+    // is noticed at once; while transfers are in flight it moves in small steps, each
+    // beside up to the same real time spent waiting for the network.
+    constexpr time::Millis kNetworkStep = 5;
+    time::Scheduler& clock = *hooks_.scheduler;
+    const time::Millis end = clock.now() + ms;
+    while (clock.now() < end) {
+        if (hooks_.networkBusy && hooks_.networkBusy()) {
+            if (hooks_.waitForNetwork) hooks_.waitForNetwork(int(kNetworkStep));
+            clock.advanceTo(std::min(end, clock.now() + kNetworkStep));
+            continue;
+        }
+        const auto due = clock.nextDue();
+        clock.advanceTo(due && *due < end ? *due : end);
+    }
+    clock.runDue();  // a wait of 0 still runs what is due now
 }
 
 std::optional<std::string> AutomationDriver::tapLike(const std::string& verb, const std::string& path) {

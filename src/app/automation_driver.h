@@ -3,6 +3,7 @@
 // stops at the first line that does not hold and reports its number and why.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -18,6 +19,7 @@ class Stage;
 }
 namespace qv::time {
 class Scheduler;
+using Millis = std::int64_t;
 }
 
 namespace qv::app {
@@ -32,6 +34,10 @@ struct DriverHooks {
     std::function<std::optional<nlohmann::json>(const std::string&)> record;  // a state record key
     // Writes a PNG of the stage; returns an error text, empty on success.
     std::function<std::string(const std::string& file)> screenshot;
+    // Network transfers run in real time: while one is in flight, `wait` lets real time pass
+    // beside the virtual clock (blocking up to the given ms for network activity).
+    std::function<bool()> networkBusy;
+    std::function<void(int ms)> waitForNetwork;
 };
 
 struct ScriptOutcome {
@@ -49,6 +55,7 @@ public:
     std::optional<std::string> runCommand(const std::string& line);
 
 private:
+    void wait(time::Millis ms);
     std::optional<std::string> tapLike(const std::string& verb, const std::string& path);
     std::optional<std::string> pointAt(const std::string& verb, const std::string& args);
     std::optional<std::string> expect(const std::string& args);

@@ -88,6 +88,33 @@ TEST_F(DriverTest, WaitAdvancesTheVirtualClockRunningTimersOnTheWay) {
     EXPECT_EQ(fired, (std::vector<time::Millis>{200, 1600}));
 }
 
+TEST(DriverWait, WhileTheNetworkIsBusyVirtualTimeMovesBesideRealWaits) {
+    time::Scheduler scheduler;
+    Stage stage(scheduler);
+    stage.setFrameRate(0);
+    int busyFor = 0;        // virtual ms the pretend transfer still needs
+    int realWaits = 0;
+    std::vector<time::Millis> seen;
+    DriverHooks h;
+    h.scheduler = &scheduler;
+    h.stage = &stage;
+    h.networkBusy = [&] { return busyFor > 0; };
+    h.waitForNetwork = [&](int ms) {
+        ++realWaits;
+        busyFor -= ms;
+    };
+    // A timer starts the transfer half-way through the wait; its completion is a timer too.
+    scheduler.callAfter(100, [&] {
+        busyFor = 50;
+        seen.push_back(scheduler.now());
+    });
+    AutomationDriver driver(std::move(h));
+    ASSERT_FALSE(driver.runCommand("wait 1000"));
+    EXPECT_EQ(scheduler.now(), 1000);
+    EXPECT_EQ(seen, (std::vector<time::Millis>{100}));
+    EXPECT_EQ(realWaits, 10) << "50 ms of transfer, waited for in 5 ms steps";
+}
+
 TEST_F(DriverTest, LifecycleCommandsReachTheGame) {
     ASSERT_TRUE(run("key back\nbackground\nforeground\n").ok);
     EXPECT_EQ(log, (std::vector<std::string>{"back", "background", "foreground"}));

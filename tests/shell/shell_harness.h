@@ -17,6 +17,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
+#include "platform/net/http_client.h"
 #include "platform/system/display_mode.h"
 #include "platform/packages/behaviour_registry.h"
 #include "platform/packages/class_space.h"
@@ -54,7 +55,7 @@ public:
     void start() {
         ASSERT_TRUE(written_);
         services_ = std::make_unique<host::Services>(host::Services{
-            scheduler_, stage_, behaviours_, classes_, audio_, display_, config_, bundlePath_.string(),
+            scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_, bundlePath_.string(),
             data_.path().string(), true});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
@@ -122,6 +123,7 @@ private:
     packages::ClassSpace classes_{behaviours_};
     audio::AudioEngine audio_{[this](const std::string& n) { return classes_.sound(n); }, nullptr};
     system::DisplayMode display_{nullptr};
+    net::HttpClient http_{scheduler_};
     std::unique_ptr<host::Services> services_;
     ads::ScriptableConsentService* consent_ = nullptr;
     std::unique_ptr<ShellGame> game_;

@@ -25,6 +25,9 @@ class AudioEngine;
 namespace qv::system {
 class DisplayMode;
 }
+namespace qv::net {
+class HttpService;
+}
 
 namespace qv::host {
 
@@ -36,6 +39,7 @@ struct Services {
     packages::ClassSpace& classes;
     audio::AudioEngine& audio;
     system::DisplayMode& display;  // immersive mode and render quality; no window when headless
+    net::HttpService& http;        // GET of texts and bytes; completions arrive on the scheduler
     const nlohmann::json& config;  // built-in configuration merged with --config
     std::string bundleDir;         // the app's own packages
     std::string dataDir;           // private storage
