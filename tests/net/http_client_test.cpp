@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include "net/net_fixture.h"
@@ -307,6 +308,28 @@ TEST_F(NetTest, DestroyingTheClientSilencesEverything) {
     scheduler.advanceBy(1000);
     EXPECT_EQ(r.events.size(), seen);
     handle.cancel();  // harmless once the client is gone
+}
+
+TEST_F(NetTest, ClientDestroyedInACallbackReportsNothingMore) {
+    // Both requests fail in the same poll; the first report drops the client, and the
+    // second, detached request must stay silent.
+    auto local = std::make_unique<HttpClient>(scheduler);
+    int reports = 0;
+    HttpCallbacks callbacks;
+    callbacks.onComplete = [&](HttpResponse) { ++reports; };
+    callbacks.onError = [&](const HttpError&) {
+        ++reports;
+        local.reset();
+    };
+    local->get("ftp://127.0.0.1/first", {}, callbacks).detach();
+    local->get("ftp://127.0.0.1/second", {}, callbacks).detach();
+    for (int i = 0; i < 200 && local; ++i) {
+        local->waitForActivity(5);
+        scheduler.advanceBy(5);
+    }
+    ASSERT_EQ(local, nullptr) << "no request ended";
+    scheduler.advanceBy(1000);
+    EXPECT_EQ(reports, 1);
 }
 
 }  // namespace

@@ -51,6 +51,18 @@ public:
         if (transfers_.empty()) disarm();
     }
 
+    // The client is gone: every request ends silently. The core itself may live on until
+    // a poll in progress (whose callback dropped the client) has unwound.
+    void cancelAll() {
+        for (auto& [id, t] : transfers_) {
+            t->cancelled = true;
+            detach(*t);
+        }
+        transfers_.clear();
+        failedAtStart_.clear();
+        disarm();
+    }
+
     bool requestActive(std::uint64_t id) const override { return transfers_.count(id) != 0; }
     std::size_t activeCount() const { return transfers_.size(); }
 
@@ -176,7 +188,7 @@ private:
 HttpClient::HttpClient(time::Scheduler& scheduler, HttpClientOptions options)
     : core_(std::make_shared<Core>(scheduler, std::move(options))) {}
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() { core_->cancelAll(); }
 
 RequestHandle HttpClient::get(std::string url, HttpOptions options, HttpCallbacks callbacks) {
     return core_->start(std::move(url), std::move(options), std::move(callbacks));
