@@ -2,6 +2,8 @@
 // serves with the faults of its command line, and it stops cleanly on SIGTERM and SIGINT.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "net/child_process.h"
 #include "net/raw_peer.h"
 #include "storage/temp_dir.h"
@@ -42,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Signals, AssetServerProgram, ::testing::Values(SIGTERM,
 
 TEST(AssetServerProgramArguments, RefusesAMalformedCommandLine) {
     const std::string program = QV_BINARY_DIR "/tools/asset_server/quorvane-assets";
-    for (const char* args : {"", " /tmp --fault nonsense", " /tmp --port 70000", " /no/such/dir --port 0"}) {
+    // The last root is a name too long to look up: refused, not a crash.
+    const std::string tooLong = " /tmp/" + std::string(5000, 'a');
+    for (const std::string& args :
+         {std::string(), std::string(" /tmp --fault nonsense"), std::string(" /tmp --port 70000"),
+          std::string(" /no/such/dir --port 0"), tooLong}) {
         const std::string command = program + args + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << args;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <thread>
 
 #include "asset_server/asset_server.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    if (!std::filesystem::is_directory(cl->options.root)) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(cl->options.root, ec)) {
         std::cerr << "quorvane-assets: " << cl->options.root << " is not a directory\n";
         return 2;
     }
