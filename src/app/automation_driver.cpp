@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 
 #include "platform/display/clip.h"
@@ -119,7 +120,9 @@ std::optional<std::string> AutomationDriver::runCommand(const std::string& line)
     const std::string verb = firstWord(trim(line), args);
     if (verb == "wait") {
         const auto ms = parseInteger(args);
-        if (!ms || *ms < 0) return "wait needs a number of milliseconds, got '" + args + "'";
+        // Beyond what the clock can count to, the end of the wait would overflow.
+        if (!ms || *ms < 0 || *ms > std::numeric_limits<time::Millis>::max() - hooks_.scheduler->now())
+            return "wait needs a number of milliseconds, got '" + args + "'";
         wait(*ms);
         return std::nullopt;
     }

@@ -45,6 +45,14 @@ Result<nlohmann::json> loadConfig(const std::string& file) {
     if (overrides.is_discarded() || !overrides.is_object())
         return Result<nlohmann::json>::fail("configuration " + file + " is not a JSON object");
     mergeConfig(config, overrides);
+    // The app reads these itself; a value of another type must be an error here, not an
+    // exception out of the app's start.
+    if (!config["bundleDir"].is_string())
+        return Result<nlohmann::json>::fail("configuration " + file + ": \"bundleDir\" is not a text");
+    const nlohmann::json& display = config["display"];
+    if (!display.is_object() || (display.contains("immersive") && !display["immersive"].is_boolean()))
+        return Result<nlohmann::json>::fail("configuration " + file +
+                                            ": \"display\" is not an object with a boolean \"immersive\"");
     return Result<nlohmann::json>::ok(std::move(config));
 }
 

@@ -161,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingLine{"expect screen intro", "not 'intro'"},
                       FailingLine{"expect frame menu.play 1", "not a clip"},
                       FailingLine{"wait soon", "milliseconds"},
+                      FailingLine{"wait 9223372036854775807", "milliseconds"},
                       FailingLine{"tapat 10", "X and Y"},
                       FailingLine{"key home", "unknown key"},
                       FailingLine{"dance", "unknown command"}),

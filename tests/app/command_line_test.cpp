@@ -1,6 +1,9 @@
 // The quorvane command line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "app/command_line.h"
 #include "app/config.h"
 
@@ -30,6 +33,22 @@ TEST(Config, FileOverridesKeyByKeyAndObjectsMerge) {
     EXPECT_EQ(base["ads"]["status"], "required");
     EXPECT_EQ(base["ads"]["delay"], 0);
     EXPECT_EQ(base["b"], "x");
+}
+
+// Values of the wrong type for what the app reads itself are refused with a message, never
+// thrown out of the app's start.
+TEST(Config, RefusesMistypedValuesTheAppReads) {
+    const std::string file = ::testing::TempDir() + "qv_config_test.json";
+    for (const char* text : {R"({"bundleDir": 5})", R"({"display": {"immersive": "yes"}})", R"({"display": 1})"}) {
+        std::ofstream(file) << text;
+        const auto config = loadConfig(file);
+        EXPECT_FALSE(config) << text;
+    }
+    std::ofstream(file) << R"({"bundleDir": "/b", "display": {"immersive": true}})";
+    const auto config = loadConfig(file);
+    ASSERT_TRUE(config) << config.error();
+    EXPECT_EQ((*config)["bundleDir"], "/b");
+    std::remove(file.c_str());
 }
 
 }  // namespace
