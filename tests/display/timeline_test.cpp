@@ -342,6 +342,18 @@ TEST_F(Timeline, ScriptThatGoesToItsOwnFrameDoesNotRunAgain) {
 }
 
 TEST_F(Timeline, EndlessGotoLoopIsCutAndReported) {
+    // With gotoAndPlay the cut clip must also stop, or it jumps again on every tick.
+    classes.define("PingPlay", 2);
+    classes.behave("PingPlay", [](HookedClip& c) {
+        c.addFrameScript(1, [&c] { c.gotoAndPlay(2); });
+        c.addFrameScript(2, [&c] { c.gotoAndPlay(1); });
+    });
+    auto playing = make("PingPlay");
+    EXPECT_FALSE(playing->isPlaying());
+    playing->advance();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    sink.messages.clear();
+
     classes.define("PingPong", 2);
     classes.behave("PingPong", [](HookedClip& c) {
         c.addFrameScript(1, [&c] { c.gotoAndStop(2); });

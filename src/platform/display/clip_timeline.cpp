@@ -145,6 +145,7 @@ void Clip::enterFrame(int frame, bool constructing) {
         if (entries >= kMaxChainedGotos) {
             reportError("goto: " + describe() + " keeps jumping between frames; stopped on frame " +
                         std::to_string(currentFrame_));
+            playing_ = false;  // or a playing clip jumps again on every tick
             break;
         }
         frame = next;
