@@ -113,6 +113,41 @@ TEST_F(InputTest, ObjectDestroyedWhileTheFingerIsOverItIsForgotten) {
     EXPECT_EQ(log, (Log{"press a"}));
 }
 
+// An out handler that destroys what the finger moved onto (a panel closing as the finger
+// leaves its opener): the object hit is gone before its own event, and nothing touches it.
+TEST_F(InputTest, OutHandlerDestroyingTheObjectNowUnderTheFingerIsSafe) {
+    struct Case {
+        const char* what;
+        bool lift;  // the finger lifts over b instead of moving onto it
+    };
+    for (const Case c : {Case{"move", false}, Case{"release", true}}) {
+        stage.root().removeChildren();
+        log.clear();
+        auto a = box("a", 0, 0, 100, 100);
+        auto b = box("b", 200, 0, 100, 100);
+        listen(*a, {EventType::Out});
+        listen(*b, {EventType::Move, EventType::Release, EventType::Tap});
+        // Its own allocation (not make_shared), so a touch after its end is a use after free.
+        std::shared_ptr<Shape> own(new Shape);
+        own->setRect(0, 0, 100, 100, 0xFF808080);
+        b->removeChildren();
+        b->addChild(own);
+        std::weak_ptr<display::DisplayObject> face = own;
+        own.reset();
+        a->addEventListener(EventType::Out, "close", [&](const display::Event&) { b->removeChildren(); });
+        router.press({50, 50});
+        if (c.lift) {
+            router.release({250, 50});
+        } else {
+            router.move({250, 50});
+            router.release({250, 50});
+        }
+        EXPECT_TRUE(face.expired()) << c.what;
+        EXPECT_EQ(log, (Log{"out a"})) << c.what;
+        router.cancel();
+    }
+}
+
 TEST_F(InputTest, CancelEndsTheTouchWithoutReleaseOrTap) {
     auto a = box("a", 0, 0, 100, 100);
     listen(*a);

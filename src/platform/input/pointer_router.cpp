@@ -45,10 +45,10 @@ void PointerRouter::eachFollower(F&& f) {
     }
 }
 
-void PointerRouter::moveOver(DisplayObject* hit, Point p) {
-    if (!same(over_, hit)) {
+void PointerRouter::moveOver(const Weak& hit, Point p) {
+    if (!same(over_, hit.lock().get())) {
         const Weak left = over_;
-        over_ = weakOf(hit);
+        over_ = hit;
         send(left, EventType::Out, p);
     }
 }
@@ -60,9 +60,10 @@ void PointerRouter::press(Point p) {
     dragOrigin_ = p;
     touchDragged_ = false;
     followers_.clear();
-    DisplayObject* hit = stage_.hitTest(p);
+    // Held weakly before any handler runs: the out handler may destroy what was hit.
+    const Weak hit = weakOf(stage_.hitTest(p));
     moveOver(hit, p);
-    pressTarget_ = weakOf(hit);
+    pressTarget_ = hit;
     send(pressTarget_, EventType::Press, p);
 }
 
@@ -70,9 +71,9 @@ void PointerRouter::move(Point p) {
     finger_ = p;
     if (down_) eachFollower([&](TouchFollower& f) { f.touchMoved(p); });
     updateDrag(p);
-    DisplayObject* hit = stage_.hitTest(p);
+    const Weak hit = weakOf(stage_.hitTest(p));
     moveOver(hit, p);
-    send(weakOf(hit), EventType::Move, p);
+    send(hit, EventType::Move, p);
 }
 
 void PointerRouter::release(Point p) {
@@ -82,14 +83,14 @@ void PointerRouter::release(Point p) {
     down_ = false;
     eachFollower([&](TouchFollower& f) { f.touchReleased(p); });
     followers_.clear();
-    DisplayObject* hit = stage_.hitTest(p);
-    moveOver(hit, p);
-    const Weak target = weakOf(hit);
+    const Weak target = weakOf(stage_.hitTest(p));
+    moveOver(target, p);
     const Weak pressed = pressTarget_;
     pressTarget_.reset();
     send(target, EventType::Release, p);
     // The release handler may have removed the object: present() checks again.
-    if (!touchDragged_ && hit && same(pressed, hit)) send(target, EventType::Tap, p);
+    const auto hit = target.lock();
+    if (!touchDragged_ && hit && same(pressed, hit.get())) send(target, EventType::Tap, p);
 }
 
 void PointerRouter::cancel() {

@@ -68,7 +68,7 @@ private:
 
     void updateDrag(display::Point p);
     // Out to the object the finger was over when it is no longer `hit`; `hit` becomes it.
-    void moveOver(display::DisplayObject* hit, display::Point p);
+    void moveOver(const Weak& hit, display::Point p);
     void send(const Weak& object, display::EventType type, display::Point p);
     template <class F>
     void eachFollower(F&& f);
