@@ -151,6 +151,30 @@ TEST_F(AudioEngineTest, DecodesEachAssetOnceAndANewAssetUnderTheSameNameAgain) {
     EXPECT_EQ(out->decodeCount(), 3);
 }
 
+// After a level's package goes, its finished sounds must not stay decoded in the channels
+// they last played on; a sound still playing stays alive until it ends.
+TEST(AudioEngineCache, ClearCacheLetsGoOfFinishedSoundsAndKeepsPlayingOnes) {
+    struct Watching : RecordingBackend {
+        qv::Result<std::shared_ptr<qv::audio::DecodedSound>> decode(const SoundAsset& a) override {
+            auto r = RecordingBackend::decode(a);
+            if (r) decoded[a.className] = *r;
+            return r;
+        }
+        std::map<std::string, std::weak_ptr<qv::audio::DecodedSound>> decoded;
+    };
+    auto backend = std::make_unique<Watching>();
+    Watching* out = backend.get();
+    AudioEngine engine([](const std::string& n) { return asset(n); }, std::move(backend));
+    const ChannelId click = engine.play("ClickSnd");
+    const ChannelId rain = engine.play("RainLoop", AudioEngine::kForever);
+    out->finish(click.channel);
+    engine.clearCache();
+    EXPECT_TRUE(out->decoded["ClickSnd"].expired());
+    EXPECT_FALSE(out->decoded["RainLoop"].expired());
+    engine.stop(rain);
+    EXPECT_TRUE(out->decoded["RainLoop"].expired());
+}
+
 TEST_F(AudioEngineTest, AllChannelsBusyGivesAnInvalidIdAndKeepsTheOthers) {
     std::vector<ChannelId> ids;
     for (int i = 0; i < 4; ++i) ids.push_back(engine->play("RainLoop", AudioEngine::kForever));

@@ -109,6 +109,12 @@ void AudioEngine::setVolume(ChannelId id, double volume) {
 
 bool AudioEngine::isPlaying(ChannelId id) const { return live(id); }
 
-void AudioEngine::clearCache() { cache_.clear(); }
+void AudioEngine::clearCache() {
+    cache_.clear();
+    // A channel keeps its last sound until it is reused: let go of those that ended.
+    for (std::size_t channel = 0; channel < slots_.size(); ++channel) {
+        if (!backend_ || !backend_->playing(static_cast<int>(channel))) slots_[channel].sound.reset();
+    }
+}
 
 }  // namespace qv::audio
