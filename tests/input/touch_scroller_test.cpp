@@ -233,5 +233,20 @@ TEST_F(ScrollerTest, ScrollerDestroyedDuringATouchLeavesTheContentAlone) {
     EXPECT_FALSE(content->hasEventListener(EventType::Press));
 }
 
+// An item dragged out of a scrolling strip: the scroller takes the release first, then the
+// item lands under the finger, so the strip's last move does not shift it off the finger.
+TEST_F(ScrollerTest, ItemDraggedFromTheStripLandsUnderTheFinger) {
+    auto tile = content->getChildByName("tile0");
+    tile->addEventListener(EventType::Press, "drag", [&](const display::Event&) { router.startDrag(tile); });
+    router.press({150, 100});  // grabbed 50 right of its origin
+    scheduler.advanceBy(20);
+    router.move({135, 100});
+    scheduler.advanceBy(20);
+    router.move({120, 100});
+    scheduler.advanceBy(20);
+    router.release({100, 100});
+    EXPECT_DOUBLE_EQ(tile->localToGlobal({0, 0}).x, 50);
+}
+
 }  // namespace
 }  // namespace qv::input::testing

@@ -79,10 +79,11 @@ void PointerRouter::move(Point p) {
 void PointerRouter::release(Point p) {
     if (!down_) return;
     finger_ = p;
-    updateDrag(p);  // the object lands where the finger lifts
-    down_ = false;
+    // Followers first: a scroller's last move may carry the dragged object's parent.
     eachFollower([&](TouchFollower& f) { f.touchReleased(p); });
     followers_.clear();
+    updateDrag(p);  // the object lands where the finger lifts (still down: the slop counts)
+    down_ = false;
     const Weak target = weakOf(stage_.hitTest(p));
     moveOver(target, p);
     const Weak pressed = pressTarget_;
