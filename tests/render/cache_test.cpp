@@ -141,6 +141,24 @@ SizedTexture fakeTexture(int side) {
     return t;
 }
 
+// Pixel sizes key the caches and size the rasters: content scaled absurdly (nested scales
+// multiply) must give a large positive size, not an int overflow.
+TEST(PixelScale, PixelLengthStaysPositiveAndInRange) {
+    struct Case {
+        double length, scale;
+        int atLeast, atMost;
+    };
+    const Case cases[] = {
+        {100, 1, 100, 100}, {100, 1.5, 150, 150}, {0.2, 1, 1, 1}, {0, 3, 1, 1},
+        {1e5, 1e8, ImageCache::kMaxSide, 1 << 30}, {1e5, -1e8, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const int px = pixelLength(c.length, c.scale);
+        EXPECT_GE(px, c.atLeast) << c.length << " x " << c.scale;
+        EXPECT_LE(px, c.atMost) << c.length << " x " << c.scale;
+    }
+}
+
 TEST(TextureCache, EvictsLeastRecentlyUsedBeyondItsCap) {
     ObjectTextureCache cache(3 * 400);  // three textures of 10 × 10
     int a, b, c, d;

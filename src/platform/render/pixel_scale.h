@@ -33,7 +33,11 @@ inline PixelScale quantise(PixelScale s) { return {quantiseScale(s.x), quantiseS
 
 // Pixel extent of a length at a scale, at least one pixel for anything visible.
 inline int pixelLength(double length, double scale) {
-    return std::max(1, static_cast<int>(std::ceil(length * scale - 1e-6)));
+    // Far beyond any texture yet an int: nested scales of content can multiply past int's range.
+    constexpr double kMaxLength = 1 << 30;
+    const double px = std::ceil(length * scale - 1e-6);
+    if (!(px > 1)) return 1;
+    return px < kMaxLength ? static_cast<int>(px) : static_cast<int>(kMaxLength);
 }
 
 }  // namespace qv::render
