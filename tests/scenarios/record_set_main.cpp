@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "qv-record-set: %s is not KEY=JSON\n", arg.c_str());
             return 2;
         }
+        if (arg.substr(0, eq) == "tcoin") {
+            // The save would overwrite it with the balance: say so instead of ignoring it.
+            std::fprintf(stderr, "qv-record-set: tcoin is written from the balance and cannot be set\n");
+            return 2;
+        }
         auto value = qv::record::fromJsonText(arg.substr(eq + 1));
         if (!value) {
             std::fprintf(stderr, "qv-record-set: %s: %s\n", arg.c_str(), value.error().c_str());
