@@ -174,6 +174,18 @@ TEST_F(TextTest, TextIsRasterisedAtTheShownScale) {
     EXPECT_DOUBLE_EQ(one.local.width, two.local.width);
 }
 
+// Huge type zoomed far (both come from content) is rasterised coarser, not as glyphs of tens
+// of thousands of pixels; it still covers the same box in the field's units.
+TEST_F(TextTest, HugeZoomedTextIsRasterisedCoarser) {
+    display::TextStyle style = box(100, 40);
+    style.size = 1000;
+    const TextImage near = text().render("W", "en", style, 1.0);
+    const TextImage far = text().render("W", "en", style, 40.0);
+    ASSERT_TRUE(near.surface && far.surface);
+    EXPECT_LE(far.surface->h, 2 * TextRenderer::kMaxPixelSize);
+    EXPECT_NEAR(far.local.height, near.local.height, near.local.height * 0.05);
+}
+
 TEST_F(TextTest, ArabicIsJoinedAndRunsRightToLeft) {
     const display::TextStyle style = box(400, 60);
     TextImage one = text().render("\u0628", "ar", style, 2.0);         // beh alone

@@ -42,6 +42,8 @@ TextImage TextRenderer::render(std::string_view text, std::string_view lang, con
                                double pixelScale) {
     TextImage image;
     if (!ready_ || !(pixelScale > 0) || text.empty()) return image;
+    // Glyphs of tens of thousands of pixels take gigabytes and seconds: draw coarser instead.
+    pixelScale = std::min(pixelScale, kMaxPixelSize / std::max(1.0, style.size));
     const FontFace* f = fonts_.face(lang, style.bold);
     if (!f) return image;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelScale)));

@@ -35,6 +35,8 @@ public:
     static constexpr double kBaselineEm = 1.07;
     // Line spacing at most, in ems (Noto Sans CJK's own).
     static constexpr double kMaxLineEm = 1.45;
+    // Font size in pixels at most: larger text (huge type zoomed far) is rasterised coarser.
+    static constexpr int kMaxPixelSize = 2048;
 
     TextRenderer();
     ~TextRenderer();
