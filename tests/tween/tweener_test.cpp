@@ -165,6 +165,23 @@ TEST_F(Tweens, CancelledTweensStopWithoutCompletion) {
     EXPECT_EQ(box->alpha(), 1);
 }
 
+// A screen that owns its tweener closes when its fade-out completes: the tweener goes in its
+// own completion, and the tweens still due that tick must not touch it.
+TEST_F(Tweens, ATweenerDestroyedByACompletionStopsSafely) {
+    auto screen = std::make_unique<Tweener>(stage);
+    auto other = square(5);
+    stage.root().addChild(other);
+    int done = 0;
+    screen->to(box, toX(100), 100, Ease::Linear, [&] {
+        ++done;
+        screen.reset();
+    });
+    screen->to(other, toX(100), 100, Ease::Linear, [&] { ++done; });
+    scheduler.advanceTo(1000);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(box->x(), 100);
+}
+
 TEST_F(Tweens, NothingToTweenStartsNothing) {
     EXPECT_EQ(tweener.to(box, TweenProps{}, 100), 0u);
     EXPECT_EQ(tweener.to(nullptr, toX(1), 100), 0u);

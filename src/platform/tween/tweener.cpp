@@ -28,7 +28,10 @@ Tweener::Tweener(display::Stage& stage)
     stage_.addFrameListener(listenerKey_, [this] { onFrame(); });
 }
 
-Tweener::~Tweener() { stage_.removeFrameListener(listenerKey_); }
+Tweener::~Tweener() {
+    *alive_ = false;
+    stage_.removeFrameListener(listenerKey_);
+}
 
 TweenId Tweener::to(std::shared_ptr<DisplayObject> target, TweenProps props, time::Millis duration, Ease ease,
                     std::function<void()> onComplete) {
@@ -102,6 +105,7 @@ void Tweener::onFrame() {
     due.reserve(tweens_.size());
     for (const auto& e : tweens_) due.push_back(e.first);
 
+    const std::shared_ptr<bool> alive = alive_;
     for (const TweenId id : due) {
         const auto it = tweens_.find(id);
         if (it == tweens_.end()) continue;  // cancelled by an earlier completion
@@ -120,6 +124,7 @@ void Tweener::onFrame() {
         std::function<void()> complete = std::move(t.onComplete);
         tweens_.erase(it);
         if (complete) complete();
+        if (!*alive) return;
     }
 }
 

@@ -77,6 +77,8 @@ private:
     std::string listenerKey_;
     TweenId nextId_ = 1;
     std::map<TweenId, Tween> tweens_;  // ordered by start: earlier tweens step first
+    // False once destroyed: a completion may destroy its own tweener (a screen closing).
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qv::tween
