@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "platform/record/limited_writer.h"
@@ -203,6 +204,7 @@ private:
         if (depth >= limits_.maxDepth) return fail("nested too deeply");
         if (n > remaining() / 2) return fail("map longer than the input");
         Map m;
+        std::set<std::string, std::less<>> nullKeys;  // read, but left out of the map
         for (std::uint64_t i = 0; i < n; ++i) {
             std::uint8_t major = 0, info = 0;
             std::uint64_t len = 0;
@@ -210,10 +212,16 @@ private:
             if (major != kText) return fail("map key is not a text");
             std::string key;
             if (!text(len, key)) return false;
-            if (m.has(key)) return fail("repeated map key");
+            if (m.has(key) || nullKeys.contains(key)) return fail("repeated map key");
+            // Another writer's null says the entry is absent; undefined is never written there.
+            if (remaining() > 0 && in_[pos_] == kUndefined) return fail("undefined map value");
+            if (remaining() > 0 && in_[pos_] == kNull) {
+                ++pos_;
+                nullKeys.insert(std::move(key));
+                continue;
+            }
             Value value;
             if (!read(value, depth + 1)) return false;
-            if (value.isAbsent()) return fail("absent map value");
             m[key] = std::move(value);
         }
         out = m;

@@ -12,7 +12,8 @@
 // while the common int32 stays one byte. Reading is stricter than RFC 8949 requires: anything
 // this encoding does not produce (byte strings, other tags, indefinite lengths, non-text or
 // repeated map keys, integers beyond 32 bits, trailing bytes) makes the input unreadable, and
-// so does any input beyond the limits. Half and single floats are read as reals.
+// so does any input beyond the limits. Half and single floats are read as reals, and null as
+// absent (a map entry holding null is left out, as the game would have written it).
 #pragma once
 
 #include <cstdint>
