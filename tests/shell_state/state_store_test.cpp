@@ -139,6 +139,17 @@ TEST_F(StateStoreTest, AnUnreadableFileLeavesTheDefaultsAndTheNextSaveRewritesIt
     }
 }
 
+TEST_F(StateStoreTest, AFileThatCannotBeLookedAtIsNotTakenForMissing) {
+    // A link that loops stands for a file whose status the system cannot read (an I/O or
+    // permission error): the load must not write the empty file of a first start over it.
+    std::filesystem::create_symlink(std::string(qv::shell::kStateFileName), statePath());
+    StateStore store(storage());
+    store.loadStateFile();
+    EXPECT_EQ(store.fields().totalCoins, 50);
+    EXPECT_FALSE(store.lastError().empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(statePath())) << "the load wrote over the file";
+}
+
 TEST_F(StateStoreTest, AFailedSaveKeepsTheLastGoodFile) {
     StateStore store(storage());
     store.loadStateFile();

@@ -104,6 +104,16 @@ TEST(PrivateStorage, ReadRefusesFilesOverTheLimitAndMissingFiles) {
     EXPECT_FALSE(storage.readFile("folder", 1000).has_value());
 }
 
+TEST(PrivateStorage, AFileWhoseStatusCannotBeReadCountsAsThere) {
+    TempDir dir;
+    PrivateStorage storage(dir.path());
+    std::filesystem::create_symlink("loop", dir.path() / "loop");  // resolving it fails
+    EXPECT_TRUE(storage.exists("loop"));
+    std::string error;
+    EXPECT_FALSE(storage.readFile("loop", 1000, &error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(PrivateStorage, RemoveIsFineWhenAlreadyAbsent) {
     TempDir dir;
     PrivateStorage storage(dir.path());

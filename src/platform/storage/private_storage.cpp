@@ -193,8 +193,10 @@ IoResult PrivateStorage::remove(std::string_view name) const {
 
 bool PrivateStorage::exists(std::string_view name) const {
     const auto path = pathOf(name);
+    if (!path) return false;
     std::error_code ec;
-    return path && std::filesystem::exists(*path, ec);
+    // A status the system could not read has type none: that counts as there.
+    return std::filesystem::status(*path, ec).type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace qv::storage

@@ -38,6 +38,9 @@ public:
     IoResult writeFileAtomic(std::string_view name, std::span<const std::uint8_t> bytes) const;
     IoResult writeFileAtomic(std::string_view name, std::string_view text) const;
     IoResult remove(std::string_view name) const;  // ok when the file was already absent
+    // False only when the file is surely not there: when the system cannot tell (a
+    // permission or I/O error), it counts as there, so that a reader tries, fails and says
+    // why instead of taking a good file for missing and writing over it.
     bool exists(std::string_view name) const;
     // Full path of a valid name, or nullopt for a name that is absolute, has "..", a
     // backslash or an empty component.
