@@ -226,7 +226,11 @@ std::optional<std::string> AutomationDriver::expect(const std::string& args) {
         if (!hooks_.record) return "the game keeps no record";
         const auto have = hooks_.record(key);
         if (!have) return "record key '" + key + "' is absent";
-        if (!sameJson(*have, want)) return "record key '" + key + "' is " + have->dump() + ", not " + want.dump();
+        if (!sameJson(*have, want)) {
+            // A damaged record may hold text that is not UTF-8: shown with replacements, never a throw.
+            const auto shown = have->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return "record key '" + key + "' is " + shown + ", not " + want.dump();
+        }
         return std::nullopt;
     }
     std::string tail;

@@ -49,6 +49,7 @@ protected:
             if (key == "tcoin") return nlohmann::json(50u);
             if (key == "data") return nlohmann::json::object();
             if (key == "ratio") return nlohmann::json(0.5);
+            if (key == "damaged") return nlohmann::json(std::string("caf\xe9"));  // not UTF-8
             return std::nullopt;
         };
         driver = std::make_unique<AutomationDriver>(std::move(h));
@@ -157,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingLine{"expect text menu.label Stop", "'Play now'"},
                       FailingLine{"expect record tcoin 51", "is 50"},
                       FailingLine{"expect record missing 1", "absent"},
+                      FailingLine{"expect record damaged \"cafe\"", "is \"caf"},
                       FailingLine{"expect record tcoin {nope", "not JSON"},
                       FailingLine{"expect screen intro", "not 'intro'"},
                       FailingLine{"expect frame menu.play 1", "not a clip"},
