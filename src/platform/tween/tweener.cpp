@@ -101,8 +101,8 @@ void Tweener::onFrame() {
     if (tweens_.empty()) return;
     const time::Millis now = stage_.scheduler().now();
     // Tweens started while this runs (by completions) take their first step next tick.
-    std::vector<TweenId> due;
-    due.reserve(tweens_.size());
+    std::vector<TweenId> due = std::move(dueIds_);  // reused: no allocation per frame
+    due.clear();
     for (const auto& e : tweens_) due.push_back(e.first);
 
     const std::shared_ptr<bool> alive = alive_;
@@ -126,6 +126,8 @@ void Tweener::onFrame() {
         if (complete) complete();
         if (!*alive) return;
     }
+    due.clear();
+    dueIds_ = std::move(due);
 }
 
 }  // namespace qv::tween

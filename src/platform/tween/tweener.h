@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/stage.h"
 #include "platform/time/scheduler.h"
@@ -79,6 +80,7 @@ private:
     std::map<TweenId, Tween> tweens_;  // ordered by start: earlier tweens step first
     // False once destroyed: a completion may destroy its own tweener (a screen closing).
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<TweenId> dueIds_;  // kept between frames by onFrame()
 };
 
 }  // namespace qv::tween
