@@ -160,6 +160,7 @@ int App::runWindow() {
                 if ((event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) ||
                     event.type == SDL_RENDER_TARGETS_RESET)
                     (*renderer)->invalidate();
+                if (event.type == SDL_RENDER_DEVICE_RESET) (*renderer)->deviceReset();
                 input.handle(event);
             } while (SDL_PollEvent(&event));
         }

@@ -74,6 +74,16 @@ TEST_F(SdlRendererTest, DrawsOnlyWhenChangedOrResized) {
     EXPECT_TRUE(renderer_->render(stage_));
 }
 
+TEST_F(SdlRendererTest, AfterADeviceResetTheNextFrameIsBuiltAndDrawnAgain) {
+    auto red = std::make_shared<display::Shape>();
+    red->setRect(0, 0, 1024, 600, 0xFFFF0000);
+    stage_.root().addChild(red);
+    ASSERT_TRUE(renderer_->render(stage_));
+    renderer_->deviceReset();
+    EXPECT_TRUE(renderer_->render(stage_)) << "an unchanged stage is drawn again after a reset";
+    EXPECT_EQ(windowPixel(400, 150), 0xFF0000u);
+}
+
 TEST_F(SdlRendererTest, ArtIsRasterisedAtTheWindowsPixelsNotStretchedAfterwards) {
     SDL_SetWindowSize(window_, 1536, 900);  // the stage at 1.5 times
     // 10 × 10 art, left half red, right half blue, shown at 100 × 100 units.

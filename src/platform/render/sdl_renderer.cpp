@@ -54,6 +54,12 @@ bool SdlRenderer::ensureTarget() {
     return true;
 }
 
+void SdlRenderer::deviceReset() {
+    drawer_->clearCaches();
+    target_.reset();
+    redraw_ = true;
+}
+
 bool SdlRenderer::render(display::Stage& stage) {
     const bool resized = ensureTarget();
     if (!target_) return false;

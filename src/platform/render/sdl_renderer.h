@@ -40,6 +40,9 @@ public:
     // The window's content or the render targets were lost (window exposed, targets reset):
     // the next render() draws even if the stage did not change.
     void invalidate() { redraw_ = true; }
+    // The device lost every texture (SDL_RENDER_DEVICE_RESET): drop the caches and the
+    // target, so the next render() builds them again.
+    void deviceReset();
 
     bool accelerated() const { return accelerated_; }
     int targetWidth() const { return targetW_; }
