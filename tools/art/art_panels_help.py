@@ -17,9 +17,11 @@ def enterexit_panel(table):
 
 
 def _language_button(pkg, n, label, tag, name, w, h):
-    st = style(20, CREAM, "center", True, False, w - 12)
+    # A long name (Bahasa Melayu) takes a smaller size so that it stays inside its button.
+    size = 20 if len(name) <= 11 else 17
+    st = style(size, CREAM, "center", True, False, w - 12)
     st_on = dict(st, color=INK)
-    top = (h - 27) // 2
+    top = (h - round(size * 1.35)) // 2
     return pkg.cls("LanguageButton%d" % n, [
         S([rrect(0, 5, w, h, 20, "#26314f"), rrect(0, 0, w, h, 20, STONE, alpha(CREAM, 0.5), 2)], "face", frm=1, to=1),
         S([rrect(0, 5, w, h, 20, "#b57d1e"), rrect(0, 0, w, h, 20, GOLD, CREAM, 3)], "face", frm=2, to=2),
