@@ -2,12 +2,12 @@
 #include "package_builder.h"
 
 #include <cstdio>
-#include <fstream>
-#include <system_error>
+#include <span>
 
 #include "archive_writer.h"
 #include "package_source.h"
 #include "platform/packages/behaviour_registry.h"
+#include "platform/storage/private_storage.h"
 
 namespace qv::package_builder {
 
@@ -28,27 +28,10 @@ Result<BuiltPackage> buildPackage(const BuildOptions& options) {
 
 Result<std::monostate> writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     using R = Result<std::monostate>;
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return R::fail(path.parent_path().string() + ": " + ec.message());
-    std::filesystem::path temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return R::fail(temp.string() + ": cannot be written");
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return R::fail(path.string() + ": " + ec.message());
-    }
+    // The game's own atomic save: a temporary beside the file, synced, renamed over it.
+    const storage::PrivateStorage folder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    const auto written = folder.writeFileAtomic(path.filename().string(), std::span(bytes));
+    if (!written) return R::fail(path.string() + ": " + written.error);
     return R::ok({});
 }
 
