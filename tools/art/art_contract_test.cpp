@@ -15,7 +15,7 @@ namespace {
 
 using namespace qv;
 
-const std::filesystem::path kBundle = std::filesystem::path(QV_BINARY_DIR) / "packages" / "bundle";
+const std::filesystem::path kBundle = QV_BUNDLE_DIR;
 const std::filesystem::path kBehaviours = std::filesystem::path(QV_SOURCE_DIR) / "assets" / "behaviours.txt";
 
 const std::vector<std::string> kUiPackages = {
