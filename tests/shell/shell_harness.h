@@ -1,6 +1,7 @@
 // The whole shell on a virtual clock: platform services as the app makes them (silent
 // sound), the stand-in packages in a bundle folder of the test's own, a fresh private
-// storage folder, the scriptable consent service and a link opener that records.
+// storage folder, the scriptable consent and rewarded-video services and a link opener that
+// records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/scriptable_consent_service.h"
+#include "platform/ads/scriptable_rewarded_video_service.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
@@ -59,8 +61,11 @@ public:
             data_.path().string(), true});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
+        auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
+        rewarded_ = rewarded.get();
         ShellGameParts parts;
         parts.consent = std::move(consent);
+        parts.rewarded = std::move(rewarded);
         parts.openLink = [this](const std::string& link) {
             opened.push_back(link);
             return true;
@@ -100,6 +105,7 @@ public:
     }
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
+    ads::ScriptableRewardedVideoService& rewarded() { return *rewarded_; }
     packages::ClassSpace& classes() { return classes_; }
     display::Stage& stage() { return stage_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
@@ -126,6 +132,7 @@ private:
     net::HttpClient http_{scheduler_};
     std::unique_ptr<host::Services> services_;
     ads::ScriptableConsentService* consent_ = nullptr;
+    ads::ScriptableRewardedVideoService* rewarded_ = nullptr;
     std::unique_ptr<ShellGame> game_;
 };
 
