@@ -61,11 +61,13 @@ public:
             data_.path().string(), true});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
-        auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
-        rewarded_ = rewarded.get();
         ShellGameParts parts;
         parts.consent = std::move(consent);
-        parts.rewarded = std::move(rewarded);
+        if (scriptedVideos) {
+            auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
+            rewarded_ = rewarded.get();
+            parts.rewarded = std::move(rewarded);
+        }
         parts.openLink = [this](const std::string& link) {
             opened.push_back(link);
             return true;
@@ -116,6 +118,9 @@ public:
     }
 
     std::vector<std::string> opened;  // links handed to the system
+    // Rewarded videos from the scriptable service; false: the desktop's own, drawn on the
+    // stage as the configuration says (set before start()).
+    bool scriptedVideos = true;
 
 private:
     qv::testing::TempDir bundle_;

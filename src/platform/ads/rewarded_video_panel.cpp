@@ -16,7 +16,6 @@ namespace {
 constexpr std::uint32_t kNight = 0xFF172033, kDusk = 0xFF243150, kStone = 0xFF3B4A72, kMist = 0xFF8FA3C9;
 constexpr std::uint32_t kParchment = 0xFFF6EEDB, kInk = 0x2A2433, kCream = 0xFFF7E6, kGold = 0xFFF2B544;
 constexpr std::uint32_t kGoldEdge = 0xFFC98D22, kTeal = 0xFF36A597, kCoral = 0xFFE0604F, kCoralEdge = 0xFFB8483A;
-constexpr std::uint32_t kLamp = 0xFFDF8F;
 
 constexpr double kBarX = 24, kBarY = 566, kBarW = display::Stage::kWidth - 48, kBarH = 12;
 constexpr double kCloseX = 924, kCloseY = 14, kCloseD = 76;
@@ -53,17 +52,15 @@ display::ShapePrimitive slantedBar(double cx, double cy, double length, double t
 RewardedVideoPanel::RewardedVideoPanel(const RewardedVideoTexts& texts, Closed closed)
     : texts_(texts), closed_(std::move(closed)) {
     setName(kName);
-    // The picture: the game's night, a lamp-lit glow and a big coin, the game's name below.
+    // The picture: the game's night, lamplight, and a coin with a keyhole that spins as the
+    // video plays; the game's name below.
     addChild(rect(0, 0, display::Stage::kWidth, display::Stage::kHeight, kNight));
     addChild(rect(0, 360, display::Stage::kWidth, 240, kDusk));
     for (int ring = 0; ring < 4; ++ring) {
         const double d = 420 - ring * 80;
-        addChild(circle(512, 250, d, (0x18u + ring * 0x10u) << 24 | kLamp));
+        addChild(circle(512, 240, d, (0x14u + ring * 0x0Cu) << 24 | (kGold & 0xFFFFFF)));
     }
-    addChild(circle(512, 256, 200, kGoldEdge));
-    addChild(circle(512, 248, 200, kGold));
-    addChild(circle(512, 248, 150, kGoldEdge));
-    addChild(circle(512, 244, 146, kGold));
+    addCoin();
     addChild(centredText("Quorvane", "en", 212, 372, 600, 70, 56, kCream, true));
 
     // The badge that says this is an advert.
@@ -83,7 +80,8 @@ RewardedVideoPanel::RewardedVideoPanel(const RewardedVideoTexts& texts, Closed c
     addChild(dial_);
 
     // What the player reads about the reward.
-    addChild(rect(162, 468, 700, 64, kStone, 32));
+    pill_ = rect(162, 468, 700, 64, kStone, 32);
+    addChild(pill_);
     message_ = centredText(texts_.watching, texts_.lang, 182, 482, 660, 40, 24, kCream, false);
     message_->setName("videoMessage");
     addChild(message_);
@@ -95,6 +93,40 @@ RewardedVideoPanel::RewardedVideoPanel(const RewardedVideoTexts& texts, Closed c
 
     addCloseButton(texts_.close, texts_.lang);
     showProgress(0, 1);
+}
+
+void RewardedVideoPanel::addCoin() {
+    coin_ = std::make_shared<display::Clip>();
+    coin_->setMouseEnabled(false);
+    coin_->addChild(circle(0, 8, 200, kGoldEdge));
+    coin_->addChild(circle(0, 0, 200, kGold));
+    auto details = std::make_shared<display::Shape>();
+    display::ShapeSpec spec;
+    display::ShapePrimitive ring;
+    ring.kind = display::ShapePrimitive::Kind::Ellipse;
+    ring.x = -72, ring.y = -72, ring.width = 144, ring.height = 144;
+    ring.stroke = kGoldEdge;
+    ring.strokeWidth = 6;
+    spec.primitives.push_back(ring);
+    display::ShapePrimitive hole;
+    hole.kind = display::ShapePrimitive::Kind::Ellipse;
+    hole.x = -18, hole.y = -40, hole.width = 36, hole.height = 36;
+    hole.fill = kGoldEdge;
+    spec.primitives.push_back(hole);
+    display::ShapePrimitive slot;
+    slot.kind = display::ShapePrimitive::Kind::Polygon;
+    slot.points = {{-8, -14}, {8, -14}, {16, 36}, {-16, 36}};
+    slot.fill = kGoldEdge;
+    spec.primitives.push_back(slot);
+    display::ShapePrimitive shine;
+    shine.kind = display::ShapePrimitive::Kind::Ellipse;
+    shine.x = -70, shine.y = -82, shine.width = 56, shine.height = 30;
+    shine.fill = 0x70000000 | kCream;
+    spec.primitives.push_back(shine);
+    details->setSpec(spec);
+    coin_->addChild(details);
+    coin_->setPosition(512, 232);
+    addChild(coin_);
 }
 
 void RewardedVideoPanel::addCloseButton(const std::string& caption, const std::string& lang) {
@@ -129,6 +161,9 @@ void RewardedVideoPanel::showProgress(std::int64_t elapsed, std::int64_t length)
     countdown_->setText(std::to_string((leftMs + 999) / 1000));
     const double w = kBarW * static_cast<double>(elapsed) / static_cast<double>(length);
     bar_->setRect(kBarX, kBarY, std::max(w, kBarH), kBarH, kTeal, kBarH / 2);
+    // Half a turn of the coin every 1.2 s; never edge-on, where it would vanish.
+    const double turn = std::abs(std::cos(static_cast<double>(elapsed) * 3.14159265358979 / 1200.0));
+    coin_->setScaleX(std::max(0.12, turn));
 }
 
 void RewardedVideoPanel::offerClose(bool forfeits) {
@@ -138,6 +173,8 @@ void RewardedVideoPanel::offerClose(bool forfeits) {
 
 void RewardedVideoPanel::finish() {
     dial_->setVisible(false);
+    coin_->setScaleX(1);
+    pill_->setRect(162, 468, 700, 64, kTeal, 32);
     message_->setText(texts_.earned);
     closeBtn_->setVisible(true);
 }

@@ -47,6 +47,7 @@ public:
     bool closeOffered() const;
 
 private:
+    void addCoin();
     void addCloseButton(const std::string& caption, const std::string& lang);
 
     RewardedVideoTexts texts_;
@@ -54,6 +55,8 @@ private:
     bool done_ = false;
     std::shared_ptr<display::TextField> countdown_;
     std::shared_ptr<display::Clip> dial_;
+    std::shared_ptr<display::Clip> coin_;
+    std::shared_ptr<display::Shape> pill_;
     std::shared_ptr<display::TextField> message_;
     std::shared_ptr<display::Shape> bar_;
     std::shared_ptr<display::Clip> closeBtn_;
