@@ -179,9 +179,10 @@ public:
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
     void exit_viewfun() {}
-    // The level host: whether the level holder holds a loaded level, and its number.
+    // The level being played; 1 until levels are entered.
+    int ssst() const override { return ssst_; }
+    // The level host: whether the level holder holds a loaded level.
     bool inLevel() const { return false; }
-    int ssst = 0;
     // Analytics and the cloud save.
     void logSpendCoinsEvent(int, int) {}
     void logRewardVideoClickedEvent() {}
@@ -218,6 +219,7 @@ private:
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;
+    int ssst_ = 1;
     audio::ChannelId mySoundChanel1;
 };
 

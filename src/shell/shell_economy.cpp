@@ -22,7 +22,7 @@ display::Clip* newestPanel(GameShell& shell, const char* placeholder) {
 StateStore& ShellEconomy::state() { return shell_.state(); }
 int ShellEconomy::screenFrame() const { return shell_.currentFrame(); }
 bool ShellEconomy::inLevel() const { return shell_.inLevel(); }
-int ShellEconomy::levelNumber() const { return shell_.ssst; }
+int ShellEconomy::levelNumber() const { return shell_.ssst(); }
 level::CommonCode* ShellEconomy::bridge() { return shell_.commonObj(); }
 bool ShellEconomy::appActive() const { return shell_.appActive(); }
 void ShellEconomy::deActivate() { shell_.deActivate(); }
