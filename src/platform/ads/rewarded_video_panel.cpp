@@ -21,6 +21,21 @@ constexpr double kBarX = 24, kBarY = 566, kBarW = display::Stage::kWidth - 48, k
 constexpr double kCloseX = 924, kCloseY = 14, kCloseD = 76;
 constexpr double kDialX = 828, kDialY = 16, kDialD = 72;
 
+display::ShapePrimitive rectPrimitive(double x, double y, double w, double h, std::uint32_t argb) {
+    display::ShapePrimitive p;
+    p.x = x, p.y = y, p.width = w, p.height = h;
+    p.fill = argb;
+    return p;
+}
+
+display::ShapePrimitive ellipsePrimitive(double cx, double cy, double d, std::uint32_t argb) {
+    display::ShapePrimitive p;
+    p.kind = display::ShapePrimitive::Kind::Ellipse;
+    p.x = cx - d / 2, p.y = cy - d / 2, p.width = d, p.height = d;
+    p.fill = argb;
+    return p;
+}
+
 std::shared_ptr<display::Shape> rect(double x, double y, double w, double h, std::uint32_t argb, double radius = 0) {
     auto shape = std::make_shared<display::Shape>();
     shape->setRect(x, y, w, h, argb, radius);
@@ -54,12 +69,17 @@ RewardedVideoPanel::RewardedVideoPanel(const RewardedVideoTexts& texts, Closed c
     setName(kName);
     // The picture: the game's night, lamplight, and a coin with a keyhole that spins as the
     // video plays; the game's name below.
-    addChild(rect(0, 0, display::Stage::kWidth, display::Stage::kHeight, kNight));
-    addChild(rect(0, 360, display::Stage::kWidth, 240, kDusk));
+    // One shape for the whole still picture: it is drawn as one layer.
+    auto picture = std::make_shared<display::Shape>();
+    display::ShapeSpec scene;
+    scene.primitives.push_back(rectPrimitive(0, 0, display::Stage::kWidth, display::Stage::kHeight, kNight));
+    scene.primitives.push_back(rectPrimitive(0, 360, display::Stage::kWidth, 240, kDusk));
     for (int ring = 0; ring < 4; ++ring) {
         const double d = 420 - ring * 80;
-        addChild(circle(512, 240, d, (0x14u + ring * 0x0Cu) << 24 | (kGold & 0xFFFFFF)));
+        scene.primitives.push_back(ellipsePrimitive(512, 240, d, (0x14u + ring * 0x0Cu) << 24 | (kGold & 0xFFFFFF)));
     }
+    picture->setSpec(scene);
+    addChild(picture);
     addCoin();
     addChild(centredText("Quorvane", "en", 212, 372, 600, 70, 56, kCream, true));
 
@@ -98,10 +118,10 @@ RewardedVideoPanel::RewardedVideoPanel(const RewardedVideoTexts& texts, Closed c
 void RewardedVideoPanel::addCoin() {
     coin_ = std::make_shared<display::Clip>();
     coin_->setMouseEnabled(false);
-    coin_->addChild(circle(0, 8, 200, kGoldEdge));
-    coin_->addChild(circle(0, 0, 200, kGold));
-    auto details = std::make_shared<display::Shape>();
+    auto coin = std::make_shared<display::Shape>();
     display::ShapeSpec spec;
+    spec.primitives.push_back(ellipsePrimitive(0, 8, 200, kGoldEdge));
+    spec.primitives.push_back(ellipsePrimitive(0, 0, 200, kGold));
     display::ShapePrimitive ring;
     ring.kind = display::ShapePrimitive::Kind::Ellipse;
     ring.x = -72, ring.y = -72, ring.width = 144, ring.height = 144;
@@ -123,8 +143,8 @@ void RewardedVideoPanel::addCoin() {
     shine.x = -70, shine.y = -82, shine.width = 56, shine.height = 30;
     shine.fill = 0x70000000 | kCream;
     spec.primitives.push_back(shine);
-    details->setSpec(spec);
-    coin_->addChild(details);
+    coin->setSpec(spec);
+    coin_->addChild(coin);
     coin_->setPosition(512, 232);
     addChild(coin_);
 }
