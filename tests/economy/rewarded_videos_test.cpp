@@ -91,7 +91,7 @@ TEST_F(VideoTest, TheRequestAndShowCycleAsOrdersOfEvents) {
          0, true},
         {"a load error after a request, no consent: no advert panel", "request loadFails", 0, 0, 1, 0, 0, false},
         {"a load error nobody asked for: no advert panel", "consent loadFails", 0, 0, 1, 0, 0, false},
-        {"a failed request does not come up with the next load",
+        {"after a failed load the next request loads again and shows once loaded",
          "loaded request opened dismissed request loadFails request loaded", 0, 2, 3, 1, 1, false},
         {"the panel closed before the load: no video", "request cancel loaded", 0, 0, 1, 0, 0, false},
         {"a show that fails: the advert panel, and a new load", "consent loaded request showFails", 0, 1, 2, 0, 0,
