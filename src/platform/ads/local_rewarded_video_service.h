@@ -59,13 +59,10 @@ public:
     bool isMediationSupported() const override { return false; }
     bool isRewardedVideoSupported() const override { return config_.supported; }
     void setUpPlatform() override {}
-    void initialize() override { initialized_ = true; }
+    void initialize() override {}
     void initializeMediation() override {}
     void validateMediationIntegration() override {}
     std::unique_ptr<RewardedVideoUnit> createRewardedVideo() override;
-
-    bool initialized() const { return initialized_; }
-    const LocalRewardedConfig& config() const { return config_; }
 
 private:
     friend class LocalRewardedVideoUnit;
@@ -74,7 +71,6 @@ private:
     display::Stage& stage_;
     LocalRewardedConfig config_;
     TextsProvider texts_;
-    bool initialized_ = false;
     int loadsAnswered_ = 0;  // across the launch's units: "the first N loads fail"
 };
 
