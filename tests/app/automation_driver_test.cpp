@@ -241,6 +241,13 @@ TEST(DriverAndVideo, AScriptClosesTheDrawnVideoByTappingItsCloseButton) {
     time::Scheduler scheduler;
     display::Stage stage(scheduler);
     input::PointerRouter router(stage);
+    // A control of the game under the video.
+    auto under = std::make_shared<Shape>(box(200, 200));
+    under->setName("under");
+    under->setPosition(200, 200);
+    int underTaps = 0;
+    under->addEventListener(EventType::Tap, "count", [&](const Event&) { ++underTaps; });
+    stage.root().addChild(under);
     ads::LocalRewardedVideoService service(scheduler, stage,
                                            {.loadDelayMs = 0, .videoMs = 2000, .closableAfterMs = 1000});
     auto unit = service.createRewardedVideo();
@@ -260,8 +267,10 @@ TEST(DriverAndVideo, AScriptClosesTheDrawnVideoByTappingItsCloseButton) {
     std::istringstream script(
         "expect visible rewardedVideo\n"
         "expect text rewardedVideo.countdown 2\n"
+        "tapat 300 300\n"
         "tap rewardedVideo.closeBtn\n");
     EXPECT_FALSE(driver.run(script).ok) << "the close button is hidden before 1 s";
+    EXPECT_EQ(underTaps, 0) << "the video keeps touches from the game below";
     std::istringstream rest(
         "wait 1000\n"
         "tap rewardedVideo.closeBtn\n"
