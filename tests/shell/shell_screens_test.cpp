@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "content/languages.h"
+#include "platform/display/text_field.h"
 #include "platform/render/software_canvas.h"
 #include "shell/jrv_logo.h"
 #include "shell/shell_harness.h"
@@ -71,6 +73,10 @@ TEST(ShellScreens, TheRewardedVideoWhilePlayingClosableAndEarned) {
         auto close = h.stage().root().findByPath("rewardedVideo.closeBtn");
         ASSERT_NE(close, nullptr);
         EXPECT_FALSE(close->visibleOnStage());
+        auto message = std::dynamic_pointer_cast<display::TextField>(
+            h.stage().root().findByPath("rewardedVideo.videoMessage"));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->lang(), content::tagOfLabel(languge)) << "the video speaks the player's language";
         save(h, std::string("rewarded-video-playing-") + languge + ".png");
         h.advanceBy(900);
         EXPECT_TRUE(close->visibleOnStage());
