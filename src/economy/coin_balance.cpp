@@ -15,7 +15,6 @@ namespace qv::economy {
 namespace {
 
 constexpr int kTitle = 9, kGameSelection = 10, kGamePage = 11;
-constexpr int kLevelCount = 30;
 
 std::int32_t clampCoins(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<std::int32_t>::max()));
@@ -48,7 +47,7 @@ record::Value& ledgerEntry(record::Array& ledger, int level) {
     return ledger[static_cast<std::size_t>(level)];
 }
 
-bool isLevel(int level) { return level >= 1 && level <= kLevelCount; }
+bool isLevel(int level) { return level >= 1 && level <= shell::kLevelCount; }
 
 }  // namespace
 
