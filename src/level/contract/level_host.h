@@ -2,6 +2,7 @@
 // shell implements this; levels never see the shell's own headers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
     virtual void skippuzzlefun(int level, int part) = 0;
     // The shell's button sound.
     virtual void btnSoundFun() = 0;
+    // Asks the hint service for a hint; answers later through `done(true)` when it may show.
+    virtual void deductHintPuzzleCoinsNE(std::function<void(bool)> /*done*/, int /*level*/,
+                                         int /*hintId*/, int /*kind*/) {}
 };
 
 }  // namespace qv::level
