@@ -36,7 +36,7 @@ protected:
     PanelGame() {
         shell::registerLanguageTexts(
             behaviours_, [this] { return shell.lang; }, [this] { return shell.lang; });
-        for (const char* name : {"HINT_panel", "EARNCOIN_panel"}) {
+        for (const char* name : {"HINT_panel", "EARNCOIN_panel", "BG_panel"}) {
             auto package = packages::loadPackageFile(std::filesystem::path(QV_BUNDLE_DIR) / (std::string(name) + ".qpk"),
                                                      behaviours_);
             if (!package) {
@@ -50,6 +50,11 @@ protected:
         videos.initializeAdverts();
         shell.scheduler.runDue();
         shell.totalCoins() = 50;
+    }
+
+    // A room of the level page behind the panels, for pictures.
+    void backdrop() {
+        if (auto bg = classes_.instantiateClip("bgpanel_mc")) shell.stage.root().addChildAt(bg, 0);
     }
 
     // As the title builds its panels: a fresh hidden container at page 1 and a hidden panel.
