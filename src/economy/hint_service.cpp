@@ -65,7 +65,9 @@ void HintService::deductHintPuzzleCoinsNE(std::function<void(bool)> done, int, i
         return;
     }
     isHintEnoughCoinAvaiableNE = enough;
-    showPanel(enough ? kConfirmPage : kShortPage);
+    // Without its panel (a package that did not load) the player could never answer: the
+    // level is told no, rather than left waiting.
+    if (!showPanel(enough ? kConfirmPage : kShortPage)) answer(false);
 }
 
 display::Clip* HintService::showPanel(int page) {

@@ -179,13 +179,16 @@ TEST_F(HintFlow, ClosingCancelsAVideoStillWaitingAndLeavingTheLevelDropsTheReque
     EXPECT_EQ(level.answers, std::vector<bool>{false});
 }
 
-TEST_F(HintFlow, ARequestWithNoLevelOrANegativeIdTouchesNothing) {
+TEST_F(HintFlow, ARequestWithNoLevelANegativeIdOrNoPanelIsAnsweredNoAndTouchesNothing) {
     enterLevel(2, 50);
     shell.ssst = 31;
     level.askHint(1);
     shell.ssst = 2;
     level.askHint(-4);
-    EXPECT_EQ(level.answers, (std::vector<bool>{false, false}));
+    shell.withPanels = false;
+    level.askHint(5);
+    shell.withPanels = true;
+    EXPECT_EQ(level.answers, (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(hintShown());
     EXPECT_EQ(shell.totalCoins(), 50);
     EXPECT_TRUE(shell.store.fields().SarrShownHint.empty());
