@@ -43,10 +43,7 @@ TEST(ShellHelp, TheEarnCoinsPanelFromTheTitlePaysTenForAVideo) {
     h.shell().earnCoinsActivity(tap);
     ASSERT_TRUE(h.rewarded().answerLoad(true));
     h.advanceBy(0);
-    ASSERT_TRUE(h.rewarded().open());
-    ASSERT_TRUE(h.rewarded().reward());
-    ASSERT_TRUE(h.rewarded().dismiss());
-    h.advanceBy(0);
+    h.playVideoThrough();
     EXPECT_EQ(h.shell().fields().totalCoins, 60);
     EXPECT_EQ(h.game().recordValue("tcoin"), nlohmann::json(60));
     auto txt = std::dynamic_pointer_cast<display::TextField>(panel->findByPath("txtCoins"));
