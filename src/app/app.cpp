@@ -129,6 +129,7 @@ int App::runHeadless() {
         renderer.render(stage_);
         SDL_Delay(5);
     }
+    if (gStopRequested) game_->onQuit();
     return 0;
 }
 
@@ -157,7 +158,11 @@ int App::runWindow() {
         .onDeactivate = [this] { deactivate(); },
         .onActivate = [this] { game_->onActivate(); },
         .onBack = [this] { game_->onBack(); },
-        .onQuit = [&windowOpen] { windowOpen = false; },
+        .onQuit =
+            [this, &windowOpen] {
+                game_->onQuit();
+                windowOpen = false;
+            },
     });
     const Uint64 origin = SDL_GetTicks64();
     while (windowOpen && running()) {

@@ -20,9 +20,11 @@
 #include "shell/class_lookup.h"
 #include "shell/consent_gate.h"
 #include "shell/delayed_calls.h"
+#include "shell/lifecycle.h"
 #include "shell/new_release_corner.h"
 #include "shell/shell_config.h"
 #include "shell/shell_services.h"
+#include "shell/shell_sounds.h"
 #include "shell/state/debug_channels.h"
 #include "shell/state/state_store.h"
 #include "shell/ui_packages.h"
@@ -41,7 +43,6 @@ public:
     static constexpr const char* kBehaviour = "GameShell";
     static constexpr const char* kClassName = "GameShell";
     static constexpr int kPreloaderFrame = 8;
-    static constexpr const char* kTitleMusic = "mainBgsound";
 
     explicit GameShell(ShellServices& services);
     ~GameShell() override;
@@ -133,21 +134,33 @@ public:
     void showStartupCorner() { corner_.show(languge(), true); }
 
     // ---- lifecycle: started means the shell stands on the preloader or later
+    Lifecycle& lifecycle() { return lifecycle_; }
     bool started() const { return currentFrame() >= kPreloaderFrame; }
-    void deActivate();
-    void Activate();
+    void deActivate() { lifecycle_.deActivate(); }
+    void Activate() { lifecycle_.Activate(); }
+    void continueFun(const display::Event& = {}) { lifecycle_.continueFun(); }
+    void soundreset() { lifecycle_.soundreset(); }
     // The hardware Back key. True when the shell has taken it (from the preloader on).
-    bool buttonPressed();
+    bool buttonPressed() { return lifecycle_.buttonPressed(); }
     void enableBackKey() { backKeyHandler_ = true; }
+    bool backKeyTaken() const { return backKeyHandler_; }
+    void exit_viewfun() { lifecycle_.exit_viewfun(); }
+    void quitFun(const display::Event& = {}) { lifecycle_.quitFun(); }
+    void Enter_in(const display::Event& = {}) { lifecycle_.Enter_in(); }
+    void quit_it_fun(const display::Event& = {}) { lifecycle_.quit_it_fun(); }
 
     // ---- sound
-    void mainplaysound();
+    ShellSounds& sounds() { return sounds_; }
+    void Playsound(const std::string& className) { sounds_.Playsound(className); }
+    void ClickSound(const display::Event& = {}) { sounds_.ClickSound(); }
+    void btnSoundFun() override { sounds_.btnSoundFun(); }
+    void mainplaysound() { sounds_.mainplaysound(); }
+    void soundOff() { sounds_.soundOff(); }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
     void initAnalytics() {}
     void clearfun(const display::Event& = {}) {}
-    void continueFun(const display::Event& = {}) {}
     void startNetworkMonitor() {}
     void onConnection(bool) {}
     void InitAdIronSource() {}
@@ -163,23 +176,29 @@ public:
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
-    void exit_viewfun() {}
+    void hideEarnCoinsPanel() {}
+    void newGamePromotion() {}
+    // The cloud-save check; counted so that tests see how often it is asked for.
+    void CheckNetBeforeSave() { ++cloudSaveChecks_; }
+    int cloudSaveChecks() const { return cloudSaveChecks_; }
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
     void share_btnFun() override {}
-    void MainMenu() override {}
+    // Leaving a level ends with the cloud-save check, as the level host will.
+    void MainMenu() override { CheckNetBeforeSave(); }
     void gameearn_reset() override {}
     void rateusFun() override {}
     void GotoWalkthrough() override {}
     void skippuzzlefun(int, int) override {}
-    void btnSoundFun() override {}
 
 protected:
     void onConstruct() override;
 
 private:
     void bridgeReady(level::CommonCode* bridge);
+    // A fault of the loaded content: one line on standard error and on the debug text.
+    void contentFault(const std::string& message);
 
     ShellServices& services_;
     ShellConfig config_;
@@ -194,7 +213,9 @@ private:
     std::unique_ptr<ScreenMap> screens_;
     bool backKeyHandler_ = false;
     int advertStarts_ = 0;
-    audio::ChannelId mySoundChanel1;
+    int cloudSaveChecks_ = 0;
+    ShellSounds sounds_;
+    Lifecycle lifecycle_{*this};
 };
 
 }  // namespace qv::shell
