@@ -45,6 +45,8 @@ struct DriverHooks {
     // beside the virtual clock (blocking up to the given ms for network activity).
     std::function<bool()> networkBusy;
     std::function<void(int ms)> waitForNetwork;
+    // Shows the stage after each line (a script run in a window); null headless.
+    std::function<void()> present;
 };
 
 struct ScriptOutcome {
