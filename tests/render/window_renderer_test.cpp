@@ -1,0 +1,37 @@
+// The window's renderer on a virtual X server (run under Xvfb by ctest): with no direct
+// rendering there it takes SDL's software renderer without starting OpenGL, and a renderer
+// the user names through SDL_RENDER_DRIVER is left to SDL.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/render/gpu_probe.h"
+#include "platform/render/sdl_renderer.h"
+
+namespace {
+
+TEST(WindowRenderer, WithoutDirectRenderingItDrawsInSoftwareWithoutOpenGL) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("renderer", 0, 0, 320, 200, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    EXPECT_FALSE(qv::render::hardwareRenderingLikely(window)) << "Xvfb offers no DRI";
+    {
+        auto renderer = qv::render::SdlRenderer::create(window);
+        ASSERT_TRUE(renderer) << renderer.error();
+        EXPECT_FALSE((*renderer)->accelerated());
+        SDL_RendererInfo info;
+        ASSERT_EQ(SDL_GetRendererInfo((*renderer)->sdlRenderer(), &info), 0);
+        EXPECT_STREQ(info.name, "software");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    EXPECT_TRUE(qv::render::hardwareRenderingLikely(window)) << "the user's choice holds";
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+}  // namespace
