@@ -160,6 +160,7 @@ TEST_F(LifecycleTest, PauseOutsideALevelStopsTheSoundsAndContinueBringsTheTitleM
     EXPECT_FALSE(bridge().pausevar) << "a pause outside a level does not touch the bridge";
 
     h.game().onActivate();
+    EXPECT_TRUE(h.display().landscapeRequested());
     EXPECT_TRUE(h.find("popupMc")->visible()) << "the player resumes with the popup's button";
     EXPECT_TRUE(h.soundOut().playingNow().empty());
 

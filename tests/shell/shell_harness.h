@@ -102,6 +102,7 @@ public:
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
     audio::RecordingBackend& soundOut() { return *soundOut_; }
+    system::DisplayMode& display() { return display_; }
     packages::ClassSpace& classes() { return classes_; }
     display::Stage& stage() { return stage_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
