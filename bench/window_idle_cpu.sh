@@ -32,7 +32,7 @@ echo \$((b - a))
 RUN
   chmod +x "$work/run.sh"
   used=$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" "$work/run.sh")
-  shares+=("$(echo "100 * $used / ($tick * $seconds)" | bc -l)")
+  shares+=("$(awk -v u="$used" -v t="$tick" -v s="$seconds" 'BEGIN {print 100 * u / (t * s)}')")
 done
 median=$(printf '%s\n' "${shares[@]}" | median)
 printf 'idle on the title for %d s: median %.2f %% of a core   (runs: %s)\n' "$seconds" "$median" \

@@ -38,5 +38,5 @@ done
 for launch in "${launches[@]}"; do
   IFS='|' read -r name _ _ <<<"$launch"
   median=$(tr ' ' '\n' <<<"${peaks[$name]}" | median)
-  printf '%-34s median peak %6.1f MB   (runs, kB: %s)\n' "$name" "$(echo "$median / 1024" | bc -l)" "${peaks[$name]}"
+  printf '%-34s median peak %6.1f MB   (runs, kB: %s)\n' "$name" "$(awk -v k="$median" 'BEGIN {print k / 1024}')" "${peaks[$name]}"
 done
