@@ -7,8 +7,11 @@
 
 #include <cstdlib>
 
+#include "platform/display/shape.h"
+#include "platform/display/stage.h"
 #include "platform/render/gpu_probe.h"
 #include "platform/render/sdl_renderer.h"
+#include "platform/time/scheduler.h"
 
 namespace {
 
@@ -26,6 +29,19 @@ TEST(WindowRenderer, WithoutDirectRenderingItDrawsInSoftwareWithoutOpenGL) {
         SDL_RendererInfo info;
         ASSERT_EQ(SDL_GetRendererInfo((*renderer)->sdlRenderer(), &info), 0);
         EXPECT_STREQ(info.name, "software");
+        // It draws the stage into the window, stretched to fill it.
+        qv::time::Scheduler scheduler;
+        qv::display::Stage stage(scheduler);
+        auto red = std::make_shared<qv::display::Shape>();
+        red->setRect(0, 0, 512, 600, 0xFFFF0000);
+        stage.root().addChild(red);
+        ASSERT_TRUE((*renderer)->render(stage));
+        Uint32 left = 0, right = 0;
+        SDL_Rect l{10, 100, 1, 1}, r{310, 100, 1, 1};
+        SDL_RenderReadPixels((*renderer)->sdlRenderer(), &l, SDL_PIXELFORMAT_ARGB8888, &left, 4);
+        SDL_RenderReadPixels((*renderer)->sdlRenderer(), &r, SDL_PIXELFORMAT_ARGB8888, &right, 4);
+        EXPECT_EQ(left & 0xFFFFFF, 0xFF0000u);
+        EXPECT_NE(right & 0xFFFFFF, 0xFF0000u);
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     EXPECT_TRUE(qv::render::hardwareRenderingLikely(window)) << "the user's choice holds";
