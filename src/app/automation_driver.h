@@ -72,7 +72,8 @@ private:
                                            const std::string& what);
     std::optional<std::string> expectRecord(const std::string& args);
 
-    // A log of requests the game made and how far the expectations have read it.
+    // A log of requests the game made and how far the expectations have read it. Another kind
+    // of request to check is one hook, one cursor and one branch of expect().
     struct LogCursor {
         const char* kind;  // "link", "sound": the word after `expect`
         std::function<const std::vector<std::string>&()> DriverHooks::*log;
