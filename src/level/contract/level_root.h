@@ -16,6 +16,13 @@ class CommonCode;
 class LevelHost;
 class LevelScene;
 
+// The state object of a loaded level (flags, counters, lists): one per root, owned by it and
+// gone with it, never a static that would outlive an unload. Each level's runtime derives it.
+class LevelStateObject {
+public:
+    virtual ~LevelStateObject() = default;
+};
+
 class LevelRoot : public display::Clip {
 public:
     static constexpr const char* kBehaviour = "LevelRoot";
@@ -29,6 +36,8 @@ public:
     record::Map bbj;                   // the level's record
     std::string languge = "english";  // fixed for the level's life
     int WalkThrough_url_no = 1;
+    // Made by the scene clip when it is built; the scene clip works on it.
+    std::shared_ptr<LevelStateObject> state;
 
     void getAccess(LevelHost* shell, record::Map options, const std::string& language, int level);
 

@@ -1,0 +1,47 @@
+// A scene's own timers; see scene_timers.h.
+#include "level/runtime/scene_timers.h"
+
+#include <algorithm>
+
+namespace qv::level::runtime {
+
+time::TimerId SceneTimers::after(time::Millis delay, time::Scheduler::Task task) {
+    if (!scheduler_) return 0;
+    forgetFinished();
+    const auto id = scheduler_->callAfter(delay, std::move(task));
+    ids_.push_back(id);
+    return id;
+}
+
+time::TimerId SceneTimers::every(time::Millis interval, time::Scheduler::Task task) {
+    if (!scheduler_) return 0;
+    forgetFinished();
+    const auto id = scheduler_->callEvery(interval, std::move(task));
+    ids_.push_back(id);
+    return id;
+}
+
+void SceneTimers::cancel(time::TimerId& id) {
+    if (scheduler_ && id) scheduler_->cancel(id);
+    std::erase(ids_, id);
+    id = 0;
+}
+
+void SceneTimers::cancelAll() {
+    if (scheduler_) {
+        for (const auto id : ids_) scheduler_->cancel(id);
+    }
+    ids_.clear();
+}
+
+std::size_t SceneTimers::pendingCount() const {
+    if (!scheduler_) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(ids_.begin(), ids_.end(), [this](time::TimerId id) { return scheduler_->pending(id); }));
+}
+
+void SceneTimers::forgetFinished() {
+    std::erase_if(ids_, [this](time::TimerId id) { return !scheduler_->pending(id); });
+}
+
+}  // namespace qv::level::runtime
