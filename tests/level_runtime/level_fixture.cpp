@@ -37,7 +37,9 @@ void LevelFixture::enter(int level, bool toGame) {
     ASSERT_TRUE(package) << package.error();
     auto checked = checkLevelPackage(*package);
     ASSERT_TRUE(checked) << checked.error();
-    if (!classes.hasPackage(package->name)) ASSERT_TRUE(classes.add(std::move(*package)));
+    // The level's classes are a layer of their own, added on entry and removed on leaving.
+    auto added = classes.add(std::move(*package));
+    ASSERT_TRUE(added) << added.error();
     auto made = createLevelRoot(classes, "QGame" + std::to_string(level));
     ASSERT_TRUE(made) << made.error();
     root = *made;
@@ -93,6 +95,7 @@ void LevelFixture::removeLevel() {
     if (!root) return;
     holder->removeChild(root.get());
     root.reset();
+    EXPECT_TRUE(classes.remove("QGame" + std::to_string(level_)));
 }
 
 }  // namespace qv::level::test

@@ -5,6 +5,7 @@
 
 #include "level/level1/game_mc_1.h"
 #include "level/runtime/exit_door.h"
+#include "level/runtime/level_rules.h"
 #include "platform/display/shape.h"
 
 namespace qv::level::test {
@@ -45,14 +46,13 @@ TEST_F(LevelFixture, RecordsResumeInASceneTheLevelHasAndBadOnesStartAfresh) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         host.records[1] = c.rec;
-        root.reset();
         enter(1);
         advance(runtime::SceneClip::kGameStartDelay);
         EXPECT_EQ(scene().currentLabel(), c.scene);
         EXPECT_FALSE(data(scene()).puzzlesolved[8]);
         EXPECT_TRUE(data(scene()).invShownHint.empty());
         if (!c.keepsRecord) EXPECT_TRUE(record().empty()) << "emptied as a fresh game";
-        holder->removeChild(root.get());
+        removeLevel();
     }
 }
 
@@ -76,7 +76,6 @@ TEST_F(LevelFixture, TheClockCountsShowsMinutesAndSecondsAndStopsWhenPausedOrOnC
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         host.records[1] = c.stored < 0 ? Map{} : Map{{"saved", "saved"}, {"timeCount", c.stored}};
-        root.reset();
         enter(1);
         advance(runtime::SceneClip::kGameStartDelay);
         if (c.paused) bridge.pausevar = true;
@@ -95,7 +94,7 @@ TEST_F(LevelFixture, TheClockCountsShowsMinutesAndSecondsAndStopsWhenPausedOrOnC
             EXPECT_TRUE(record::Value(record()) == record::Value(before)) << "a paused tick writes nothing";
         }
         bridge.pausevar = false;
-        holder->removeChild(root.get());
+        removeLevel();
     }
 }
 
@@ -199,26 +198,116 @@ TEST_F(LevelFixture, ConfirmingTheLanguageRelabelsTheSettingsAndClosesThem) {
     EXPECT_NE(std::find(host.log.begin(), host.log.end(), "langChange"), host.log.end());
 }
 
+// The door's tap to "endT": 200 ms, 19 frames of opening, then 1000 ms.
+constexpr time::Millis kDoorToEndText = runtime::SceneClip::kDoorDelay + 19 * 1000 / 24 + 50 +
+                                        runtime::SceneClip::kEndTextDelay;
+// Long enough for the completion animation to reach "a2".
+constexpr time::Millis kAnimation = 48 * 1000 / 24 + 100;
+
 TEST_F(LevelFixture, TheDoorLeadsToTheEndTextAndTheCompletionWithItsScore) {
     host.records[1] = Map{{"saved", "saved"}, {"timeCount", 122}};
     int completions = 0;
     host.onSharedObject = [&] {
         ++completions;
-        // What the shell's completion does to the level's record.
         EXPECT_TRUE(record().has("saved")) << "the record is not emptied before the completion is reported";
-        scene().sharedobj->data.reset();
+        scene().sharedobj->data.reset();  // as the shell's completion does
     };
     enter(1);
     advance(runtime::SceneClip::kGameStartDelay);
     tap("door");
-    EXPECT_TRUE(record()["puzzlesolved8"].asBool());
+    EXPECT_TRUE(record()["puzzlesolved8"].asBool()) << "stored at the tap";
     advance(runtime::SceneClip::kDoorDelay + 1000);
     EXPECT_EQ(clip("door")->currentFrame(), runtime::ExitDoor::kOpenFrame);
-    EXPECT_TRUE(scene().state().locked());
+    EXPECT_TRUE(scene().state().locked()) << "locked while the door opens";
     advance(runtime::SceneClip::kEndTextDelay);
     EXPECT_EQ(scene().currentLabel(), "endT");
     EXPECT_FALSE(scene().state().locked());
-    if (!scene().St_txt) GTEST_SKIP() << "the kit has no start_txt yet";
+    EXPECT_TRUE(find("tzt4")->visible());
+
+    scene().Close_game();
+    const Map kept = record().clone();
+    const int before = data(scene()).timeCount;
+    advance(1000);  // the clock goes on counting, but nothing of the game is written
+    EXPECT_EQ(data(scene()).timeCount, before + 1);
+    EXPECT_TRUE(record::Value(kept) == record::Value(record()));
+    EXPECT_EQ(completions, 0);
+    bridge.pausevar = true;  // the time stands, for the score below
+    const int seconds = data(scene()).timeCount;
+    advance(kAnimation);
+    EXPECT_EQ(scene().currentLabel(), "cong");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(record().empty()) << "a completed level starts afresh";
+    EXPECT_FALSE(scene().clockRunning());
+    EXPECT_EQ(scene().timers().pendingCount(), 0u);
+    EXPECT_EQ(text("congUI.fgameCong.score1"), std::to_string(runtime::levelScore(seconds)));
+    EXPECT_TRUE(find("congUI.fgameCong.next_btn")->visible());
+}
+
+TEST_F(LevelFixture, ALevelRemovedDuringTheDoorOrTheAnimationFiresNothing) {
+    for (const bool duringAnimation : {false, true}) {
+        SCOPED_TRACE(duringAnimation ? "during the completion animation" : "during the door's 200 ms");
+        host.records[1] = Map{};
+        host.log.clear();
+        enter(1);
+        advance(runtime::SceneClip::kGameStartDelay + 1000);  // a first tick marks the game saved
+        tap("door");
+        if (duringAnimation) {
+            advance(kDoorToEndText);
+            scene().Close_game();
+            advance(500);
+        } else {
+            advance(runtime::SceneClip::kDoorDelay / 2);
+        }
+        // The shell leaves: full teardown, the record saved as it is, the level removed.
+        scene().removel();
+        host.storeData1(*scene().sharedobj->data);
+        std::weak_ptr<LevelRoot> gone = root;
+        removeLevel();
+        EXPECT_TRUE(gone.expired());
+        const auto calls = host.log.size();
+        advance(10000);
+        EXPECT_EQ(host.log.size(), calls) << "nothing of the level ran after it was removed";
+        // The completion is not lost: back in the level, the door stands open and the end text
+        // follows, with a scene to resume in.
+        EXPECT_TRUE(record()["puzzlesolved8"].asBool());
+        enter(1);
+        advance(runtime::SceneClip::kGameStartDelay);
+        EXPECT_EQ(scene().currentLabel(), "main1");
+        EXPECT_EQ(clip("door")->currentFrame(), runtime::ExitDoor::kOpenFrame);
+        advance(runtime::SceneClip::kEndTextDelay);
+        EXPECT_EQ(scene().currentLabel(), "endT");
+        removeLevel();
+    }
+}
+
+TEST_F(LevelFixture, NextLeavesThenEntersTheFollowingLevelAndTheLastLevelOffersNone) {
+    host.records[2] = Map{{"saved", "saved"}, {"labelname", "main1"}, {"timeCount", 40}};
+    enter(1);
+    scene().gotoAndStop("cong");
+    host.log.clear();
+    tap("congUI.fgameCong.next_btn");
+    EXPECT_EQ(host.log, (std::vector<std::string>{"MainMenu", "GameLoadfun 2"}));
+    EXPECT_EQ(host.records[2]["timeCount"].asInt(), 40) << "the next level's game stays as it was";
+    removeLevel();
+
+    enter(30);
+    scene().gotoAndStop("cong");
+    EXPECT_FALSE(find("congUI.fgameCong.next_btn")->visible());
+    EXPECT_FALSE(find("congUI.fgameCong.mccs")->visible());
+}
+
+TEST_F(LevelFixture, PlayAgainReturnsToTheStartScreenWithoutAGameToContinue) {
+    enter(1);
+    scene().gotoAndStop("cong");
+    host.log.clear();
+    // The shell's own play-again button lies over the level's until the shell shows it.
+    find("congUI.fgameCong.playagnbtn3")->setVisible(false);
+    tap("congUI.fgameCong.playagnbtn1");
+    ASSERT_FALSE(host.log.empty());
+    EXPECT_EQ(host.log.front(), "promoCloseFun");
+    EXPECT_EQ(scene().currentLabel(), "start");
+    EXPECT_FALSE(find("loadbt")->visible());
+    EXPECT_TRUE(record().empty());
 }
 
 }  // namespace
