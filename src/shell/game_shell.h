@@ -165,6 +165,8 @@ public:
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
     void exit_viewfun() {}
+    // The level being played; 1 until levels are entered.
+    int ssst() const override { return ssst_; }
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
@@ -181,7 +183,6 @@ public:
     void storeData1(const record::Map& levelMap) override { state_.storeData1(levelMap, ssst_); }
     void soundOff() override;
     audio::AudioEngine* soundEngine() override;
-    int ssst() const override { return ssst_; }
     void setSsst(int level) override { ssst_ = level; }
     int WalkThrough_url_no() const override { return ssst_; }
     record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }

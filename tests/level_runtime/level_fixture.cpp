@@ -4,11 +4,13 @@
 #include <set>
 
 #include "content/languages.h"
+#include "level/kit/kit_behaviours.h"
 
 namespace qv::level::test {
 
 LevelFixture::LevelFixture() {
     registerLevelBehaviours(behaviours);
+    kit::registerKitBehaviours(behaviours, bridge);
     shell::registerLanguageTexts(
         behaviours, [] { return std::string("english"); }, [this] { return bridge.languge; });
     // The rest of the game's behaviours as plain clips: the packages name them, the level's
@@ -52,10 +54,6 @@ void LevelFixture::enter(int level, bool toGame) {
     if (!toGame) return;
     root->gameMc->gotoAndStop("start");
     root->gameMc->gotoAndStop("game");
-    // On the phone the heads-up display hides its loading panel and new-game note.
-    for (const char* part : {"load_panel", "mcNewGameInfotxt"}) {
-        if (auto o = find(std::string("mcGamePlayUiContainer.fGamePlayUI.") + part)) o->setVisible(false);
-    }
 }
 
 std::shared_ptr<display::DisplayObject> LevelFixture::find(const std::string& path) const {

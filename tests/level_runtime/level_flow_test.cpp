@@ -223,8 +223,10 @@ TEST_F(LevelFixture, TheDoorLeadsToTheEndTextAndTheCompletionWithItsScore) {
     EXPECT_EQ(scene().currentLabel(), "endT");
     EXPECT_FALSE(scene().state().locked());
     EXPECT_TRUE(find("tzt4")->visible());
+    ASSERT_TRUE(find("start_txt")->visible());
 
-    scene().Close_game();
+    tap("start_txt.goto_game");
+    EXPECT_TRUE(scene().gameFinished());
     const Map kept = record().clone();
     const int before = data(scene()).timeCount;
     advance(1000);  // the clock goes on counting, but nothing of the game is written

@@ -21,6 +21,9 @@ class LevelHost {
 public:
     virtual ~LevelHost() = default;
 
+    // The number of the level being played, 1 to 30.
+    virtual int ssst() const = 0;
+
     // A new instance of a class of the loaded packages (or of the program) by name, or null.
     virtual std::shared_ptr<display::DisplayObject> getClass(const std::string& name) = 0;
 
@@ -62,8 +65,7 @@ public:
     virtual audio::AudioEngine* soundEngine() { return nullptr; }
     // The shell's own panels take the language that the bridge has already given the shell.
     virtual void langChange() {}
-    // The number of the level being played; the next-level button raises it.
-    virtual int ssst() const { return 1; }
+    // The next-level button raises the number of the level being played.
     virtual void setSsst(int /*level*/) {}
     // The level number the shell handed over, first part of a hint key.
     virtual int WalkThrough_url_no() const { return ssst(); }

@@ -7,7 +7,7 @@
 namespace qv::level {
 
 void LevelRoot::onConstruct() {
-    gameMc = child<LevelScene>(kSceneName);
+    gameMc = child<LevelSceneClip>(kSceneName);
     addFrameScript(1, [this] {
         if (gameMc) gameMc->stop();
     });

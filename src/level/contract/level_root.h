@@ -14,7 +14,7 @@ namespace qv::level {
 
 class CommonCode;
 class LevelHost;
-class LevelScene;
+class LevelSceneClip;
 
 // The state object of a loaded level (flags, counters, lists): one per root, owned by it and
 // gone with it, never a static that would outlive an unload. Each level's runtime derives it.
@@ -29,7 +29,7 @@ public:
     // The instance name of the scene clip in the root's art.
     static constexpr const char* kSceneName = "gameMc";
 
-    std::shared_ptr<LevelScene> gameMc;
+    std::shared_ptr<LevelSceneClip> gameMc;
     CommonCode* objCommon = nullptr;    // set by the shell before getAccess
     LevelHost* parentContainer = nullptr;  // null until the hand-over: the level runs alone
     record::Map obj;                   // the options object; unused by the levels

@@ -1,5 +1,6 @@
-// LevelScene, the scene clip of a level package (`gameMc` of its root, `GameMc_1` in level
-// 1): what the shell relies on while it hosts the level, the same for every level. Its
+// The scene clip of a level package (`gameMc` of its root, `GameMc_1` in level 1): what the
+// kit asks of it (LevelScene: a level sound) and what the shell relies on while it hosts the
+// level (LevelSceneClip), the same for every level. Its
 // screens are labelled frames ("empty", "start", "inst", "game", "cong"); its record holder
 // `sharedobj` names the level's record; its operations tear play down and start and stop
 // its sounds. The flows behind them are the level runtime's.
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/audio_engine.h"
@@ -31,7 +33,18 @@ struct SharedObj {
     std::function<void()> clear;
 };
 
-class LevelScene : public display::Clip {
+// What the kit asks of the scene clip that holds it: the kit's classes find it as their
+// parent (the pause overlay) and ask it to play a level sound.
+class LevelScene {
+public:
+    virtual ~LevelScene() = default;
+
+    // Plays the level sound named by the base name (its class is the base name followed by
+    // "_2") once, when the sound switch is on.
+    virtual void playsound(const std::string& baseName) = 0;
+};
+
+class LevelSceneClip : public display::Clip, public LevelScene {
 public:
     CommonCode* objCommon = nullptr;
     // From the start screen on; null before.

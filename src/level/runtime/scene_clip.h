@@ -33,7 +33,7 @@ class LevelHost;
 
 namespace qv::level::runtime {
 
-class SceneClip : public LevelScene {
+class SceneClip : public LevelSceneClip {
 public:
     static constexpr time::Millis kGameStartDelay = 5;
     static constexpr time::Millis kClockInterval = 1000;
@@ -69,7 +69,7 @@ public:
     // Writes one key of the record (dropped when nothing may be written).
     void store(std::string_view key, record::Value value);
     // Plays the sound `base` + "_2" once at volume 1 when the sound switch is on.
-    void playsound(const std::string& base);
+    void playsound(const std::string& base) override;
     void mcHintAdd();
     void updatecoins();
     // The clock's tick.
