@@ -6,7 +6,7 @@ they are placed (the app's bundle or the asset server)."""
 
 import os
 
-from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, INK, LAMP, MIST, NIGHT, STONE, C, Package, S, T, alpha,
+from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, INK, LAMP, MIST, NIGHT, SHADE, STONE, C, Package, S, T, alpha,
                      circle, ellipse, polygon, rect, rrect, star, style)
 from art_widgets import card, icon
 
@@ -87,8 +87,10 @@ def completion_animation(pkg):
     """RfgameCong1: frame 1 ("a1") is empty and idle; played from frame 2 it reaches "a2", its
     last frame, over two seconds: a burst of light, stars flying out and the title."""
     n = CONG_FRAMES
-    title = pkg.text("congrats.rfgamecong1", style(64, LAMP, "center", True, False, 900), pkg.lt_nt())
-    glow = [circle(0, 0, 260, alpha(LAMP, 0.18)), circle(0, 0, 170, alpha(LAMP, 0.28)), circle(0, 0, 90, alpha("#fff1c4", 0.6))]
+    title = pkg.text("congrats.rfgamecong1", style(60, LAMP, "center", True, False, 900), pkg.lt_nt())
+    ribbon = [rrect(-370, -58, 740, 116, 58, alpha(SHADE, 0.85), GOLD, 4),
+              rrect(-356, -44, 712, 88, 44, None, alpha(GOLD, 0.4), 2)]
+    glow = [circle(0, 0, 260, alpha(LAMP, 0.10)), circle(0, 0, 170, alpha(LAMP, 0.16)), circle(0, 0, 90, alpha("#fff1c4", 0.3))]
     parts = [S([rect(0, 0, 1024, 600, alpha(NIGHT, 0.78))], "veil", frm=2, to=n,
                keys=[{"frame": 2, "alpha": 0}, {"frame": 10, "alpha": 1}]),
              S(glow, "burst", frm=2, to=n,
@@ -105,6 +107,9 @@ def completion_animation(pkg):
                              {"frame": 30, "x": far_x, "y": far_y, "scaleX": 1, "scaleY": 1, "rotation": 180,
                               "ease": "quadOut"},
                              {"frame": n, "rotation": 240}]))
+    parts.append(S(ribbon, "ribbon", frm=12, to=n,
+                   keys=[{"frame": 12, "x": 512, "y": 294, "alpha": 0, "scaleX": 0.3},
+                         {"frame": 22, "alpha": 1, "scaleX": 1, "ease": "quadOut"}]))
     parts.append(C(title, "title", frm=12, to=n,
                    keys=[{"frame": 12, "x": 62, "y": 250, "alpha": 0, "scaleY": 0.6},
                          {"frame": 24, "y": 252, "alpha": 1, "scaleY": 1, "ease": "quadOut"}]))
@@ -137,8 +142,8 @@ def room(pkg, tone, number):
         rect(70, 90, 230, 180, shade), rect(82, 102, 206, 156, "#16203a"),
         rect(183, 102, 4, 156, shade), rect(82, 178, 206, 4, shade),
         circle(250, 140, 18, alpha(LAMP, 0.5)),
-        rect(700, 300, 220, 130, "#5b4636"), rect(712, 290, 196, 14, "#6d5443"),
-        rrect(760, 240, 44, 54, 8, accent), rect(774, 232, 16, 10, "#1b2236"),
+        rect(650, 300, 220, 130, "#5b4636"), rect(662, 290, 196, 14, "#6d5443"),
+        rrect(710, 240, 44, 54, 8, accent), rect(724, 232, 16, 10, "#1b2236"),
     ]
     for i in range(6):
         parts.append(rect(0, 470 + i * 22, 1024, 2, alpha("#000000", 0.12)))
@@ -149,8 +154,8 @@ def room(pkg, tone, number):
 def start_screen(pkg, tone, number):
     wall, shade, floor, accent = tone
     art = [rect(0, 0, 1024, 600, NIGHT), circle(512, 250, 300, alpha(wall, 0.9)), circle(512, 250, 220, alpha(LAMP, 0.08)),
-           rect(432, 110, 160, 240, "#1b2236"), rrect(438, 116, 148, 234, 4, "#7a4b2e", "#4a2d1b", 3),
-           circle(566, 236, 8, accent)]
+           rect(452, 104, 120, 180, "#1b2236"), rrect(457, 109, 110, 175, 4, "#7a4b2e", "#4a2d1b", 3),
+           circle(552, 200, 7, accent)]
     for i in range(14):
         art.append(star(90 + (i * 151) % 860, 40 + (i * 67) % 180, 5 if i % 3 else 8, 2, 4, alpha(LAMP, 0.7)))
     return pkg.cls(pkg.name + ".startart", [S(art, "art")], mouse_enabled=False, mouse_children=False)
@@ -159,7 +164,7 @@ def start_screen(pkg, tone, number):
 def level_title(pkg, number, y):
     word = pkg.text("hud.level", style(30, MIST, "right", True, False, 260), pkg.lt_nt())
     return [C(word, "levelword", 232, y, frm=4, to=9),
-            T(str(number), style(44, LAMP, "left", True, False, 200), "levelnum", 508, y - 8, frm=4, to=9)]
+            T(str(number), style(44, LAMP, "left", True, False, 200), "levelnum", 506, y - 8, frm=4, to=9)]
 
 
 def build_level(table, number, behaviour, place, comment, assets_dir):
@@ -183,9 +188,9 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
     inst_title = pkg.text("howtoplay.title", style(40, LAMP, "center", True, False, 800), pkg.lt_nt())
     inst_text = pkg.text("howtoplay.step.1", style(26, CREAM, "center", False, True, 720, 120), pkg.lt_nt())
     end_text = pkg.cls(name + ".tzt4", [
-        S(card(640, 150, "dusk", 24), "card"),
-        C(pkg.text("endtext.tzt4", style(30, CREAM, "center", True, True, 580, 110), pkg.lt_nt()), "txt", 30, 22)],
-        mouse_enabled=False, mouse_children=False, comment="The end text over the open door.")
+        C(pkg.text("endtext.tzt4", style(32, CREAM, "center", True, True, 520, 134), pkg.lt_nt()), "txt")],
+        mouse_enabled=False, mouse_children=False,
+        comment="The end text; it sits in the free upper part of the kit's prompt panel.")
     end_art = [rect(0, 0, 1024, 600, NIGHT), circle(512, 300, 330, alpha(LAMP, 0.12)), circle(512, 300, 200, alpha(LAMP, 0.18)),
                rect(427, 150, 170, 300, "#fff1c4"), rect(413, 136, 198, 14, "#5b4636")]
     cong_art = [rect(0, 0, 1024, 600, NIGHT), circle(512, 300, 360, alpha(wall, 0.7))]
@@ -195,9 +200,9 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         S([rect(0, 0, 1024, 600, NIGHT)], "bg", to=FRAMES),
         # start screen
         C(start_art, "startart", frm=4, to=9),
-        C(tagline, "tagline", 192, 372, frm=4, to=9),
-        H("playbt", 382, 452, frm=4, to=9),
-        H("loadbt", 382, 452, frm=4, to=9),
+        C(tagline, "tagline", 192, 300, frm=4, to=9),
+        H("loadbt", 382, 376, frm=4, to=9),
+        H("playbt", 382, 478, frm=4, to=9),
         C(home, "homepanel", 24, 20, frm=4, to=9),
         # instruction screen
         C(inst_title, "insttitle", 112, 140, frm=10, to=19),
@@ -209,7 +214,7 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         S([rect(0, 0, 1024, 600, shade)], "view", frm=22, to=39),
         # end text and completion
         S(end_art, "endart", frm=40, to=40),
-        C(end_text, "tzt4", 192, 40, frm=40, to=40, visible=False),
+        C(end_text, "tzt4", 252, 190, frm=40, to=40, visible=False),
         S(cong_art, "congart", frm=41, to=41),
         # holders of the game screen, over every room and the end
         H("zoomUI", frm=g, to=40),
@@ -217,10 +222,10 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         H("scrollMc", frm=g, to=41),
         H("mcGamePlayUiContainer", frm=g, to=41),
         H("puzzC_UI", frm=g, to=40),
+        C(hint_box, "mcHintContainer", frm=4, to=41),
+        H("ZelUI", 150, 548, frm=4, to=41),
         H("congUI2", frm=g, to=41),
         H("congUI", frm=41, to=41),
-        C(hint_box, "mcHintContainer", frm=4, to=41),
-        H("ZelUI", 968, 560, frm=4, to=41),
     ]
     scene += level_title(pkg, number, 38)
     scene_cls = pkg.cls("GameMc_%d" % number, scene, frames=FRAMES, labels=LABELS, behaviour=behaviour,

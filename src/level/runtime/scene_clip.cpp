@@ -2,6 +2,8 @@
 // game start and the two teardowns; see scene_clip.h.
 #include "level/runtime/scene_clip.h"
 
+#include <algorithm>
+
 #include "level/contract/level_host.h"
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
@@ -256,6 +258,7 @@ void SceneClip::gameScreen() {
         if (pauseMc->currentFrame() != 2) pauseMc->setVisible(false);
     }
     state_->Gobj10 = kInventorySlots;
+    showProgress();
     progressSetUp();
     introAndTutorialSetUp();
     inventorySetUp();
@@ -281,6 +284,18 @@ void SceneClip::gameStart() {
 
 void SceneClip::updatecoins() {
     if (auto t = hudText("coinT.txtCoins")) t->setText(std::to_string(bridge().coins));
+}
+
+void SceneClip::showProgress() {
+    auto meter = mcGamePlayUI ? std::dynamic_pointer_cast<Clip>(mcGamePlayUI->findByPath("ProgressMc")) : nullptr;
+    if (!meter) return;
+    const int percent = std::clamp(state_->pcount, 0, 100);
+    meter->setVisible(true);
+    meter->gotoAndStop(1);
+    if (auto t = std::dynamic_pointer_cast<display::TextField>(meter->findByPath("Txt"))) {
+        t->setText(std::to_string(percent) + "%");
+    }
+    if (auto bar = meter->child<Clip>("lbar")) bar->gotoAndStop(std::max(1, percent));
 }
 
 void SceneClip::mcHintAdd() {

@@ -72,6 +72,9 @@ public:
     void playsound(const std::string& base) override;
     void mcHintAdd();
     void updatecoins();
+    // The progress meter of the heads-up display shows `pcount`: its text the percent, its
+    // bar the page of that number.
+    void showProgress();
     // The clock's tick.
     void timerfun();
     bool clockRunning() const { return id != 0; }

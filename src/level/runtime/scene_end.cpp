@@ -57,6 +57,7 @@ void SceneClip::endText() {
         setChildIndex(tzt4.get(), numChildren() - 1);
     }
     refreshProgress();
+    showProgress();
     removeHintButtonHandler();
 }
 
