@@ -75,7 +75,8 @@ void SceneClip::absorbWhileLocked() {
     // the whole stage as its bounds on every frame.
     auto backing = std::make_shared<display::Shape>();
     backing->setName("inputLockBacking");
-    backing->setRect(0, 0, display::Stage::kWidth, display::Stage::kHeight, 0x00000000);
+    backing->setRect(0, 0, display::Stage::kWidth, display::Stage::kHeight, 0xff000000);
+    backing->setAlpha(0);  // never drawn, still hit
     addChildAt(backing, 0);
     for (auto type : {EventType::Press, EventType::Release, EventType::Tap, EventType::Move}) {
         addEventListener(type, "inputLock", [this](const Event& e) {
