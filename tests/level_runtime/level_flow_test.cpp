@@ -287,10 +287,17 @@ TEST_F(LevelFixture, NextLeavesThenEntersTheFollowingLevelAndTheLastLevelOffersN
     enter(1);
     scene().gotoAndStop("cong");
     host.log.clear();
+    // The shell removes the level from inside the level's own handler; the level lives on to
+    // the end of it and is freed on the next turn of the scheduler.
+    std::weak_ptr<LevelRoot> left = root;
+    host.onMainMenu = [&] { removeLevel(); };
     tap("congUI.fgameCong.next_btn");
     EXPECT_EQ(host.log, (std::vector<std::string>{"MainMenu", "GameLoadfun 2"}));
+    EXPECT_FALSE(left.expired());
+    advance(1);
+    EXPECT_TRUE(left.expired());
     EXPECT_EQ(host.records[2]["timeCount"].asInt(), 40) << "the next level's game stays as it was";
-    removeLevel();
+    host.onMainMenu = nullptr;
 
     enter(30);
     scene().gotoAndStop("cong");
