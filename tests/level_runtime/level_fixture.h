@@ -38,14 +38,7 @@ class FakeHost : public LevelHost {
 public:
     explicit FakeHost(packages::ClassSpace& classes)
         : classes_(classes),
-          audio_(
-              [](const std::string& name) -> std::shared_ptr<const packages::SoundAsset> {
-                  // Every level sound exists here, whether or not its file is made yet.
-                  if (name.size() < 3 || name.substr(name.size() - 2) != "_2") return nullptr;
-                  auto asset = std::make_shared<packages::SoundAsset>();
-                  asset->className = name;
-                  return asset;
-              },
+          audio_([this](const std::string& name) { return classes_.sound(name); },
               makeOutput(output_)) {}
 
     std::shared_ptr<display::DisplayObject> getClass(const std::string& name) override {

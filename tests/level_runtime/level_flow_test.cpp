@@ -29,6 +29,27 @@ TEST_F(LevelFixture, HandOverReportsTheStartBindsTheShellsOwnRecordAndStopsOnSta
     EXPECT_EQ(data(scene()).timeCount, 12);
 }
 
+TEST_F(LevelFixture, TheStartScreensTextsTakeTheBridgesLanguageAndItsHomePanelLeaves) {
+    bridge.languge = "arabic";
+    enter(1, false);
+    EXPECT_EQ(clip("tagline")->currentLabel(), "arabic");
+    EXPECT_EQ(clip("homepanel")->currentFrame(), 1) << "on the phone the home button shows";
+    press("homepanel.homebtn");
+    EXPECT_EQ(host.log.back(), "MainMenu");
+    removeLevel();
+    bridge.isMobilePlatform = false;  // a level run without a shell around it
+    LevelRoot* loose = nullptr;
+    auto package = packages::loadPackageFile(packagePath(1), behaviours);
+    ASSERT_TRUE(package);
+    ASSERT_TRUE(classes.add(std::move(*package)));
+    auto made = createLevelRoot(classes, "QGame1");
+    ASSERT_TRUE(made);
+    loose = made->get();
+    loose->gameMc->gotoAndStop("start");
+    EXPECT_EQ(std::dynamic_pointer_cast<display::Clip>(loose->gameMc->findByPath("homepanel"))->currentFrame(), 2);
+    classes.remove("QGame1");
+}
+
 TEST_F(LevelFixture, RecordsResumeInASceneTheLevelHasAndBadOnesStartAfresh) {
     const struct Case {
         const char* what;
