@@ -15,6 +15,29 @@ TEST_F(LevelFixture, EveryLevelPackageSatisfiesTheContract) {
     }
 }
 
+TEST_F(LevelFixture, TheFrameCountsAndLabelsTheCodeReliesOn) {
+    auto package = packages::loadPackageFile(packagePath(1), behaviours);
+    ASSERT_TRUE(package);
+    auto frameOf = [&](const std::string& cls, const std::string& label) {
+        for (const auto& l : package->classes.at(cls)->labels)
+            if (l.name == label) return l.frame;
+        return 0;
+    };
+    EXPECT_EQ(package->classes.at("GameMc_1")->totalFrames, 42);
+    EXPECT_EQ(package->classes.at("GameMc_1")->behaviour, "GameMc_1");
+    const std::vector<std::pair<std::string, int>> labels = {
+        {"start", 4}, {"inst", 10}, {"game", 20}, {"main1", 21}, {"iner1", 22}, {"zoom1", 23},
+        {"zoom13", 35}, {"endT", 40}, {"cong", 41}, {"empty", 42}};
+    for (const auto& [label, frame] : labels) EXPECT_EQ(frameOf("GameMc_1", label), frame) << label;
+    EXPECT_EQ(package->classes.at("ExitDoor")->totalFrames, 20);
+    const int last = package->classes.at("RfgameCong1")->totalFrames;
+    EXPECT_GT(last, 2);
+    EXPECT_EQ(frameOf("RfgameCong1", "a1"), 1);
+    EXPECT_EQ(frameOf("RfgameCong1", "a2"), last);
+    for (const char* sound : {"soundBg_2", "arrowsnd_2", "itemcollect_2", "slide_2"})
+        EXPECT_TRUE(package->sounds.contains(sound)) << sound;
+}
+
 TEST_F(LevelFixture, ABrokenLevelPackageIsRefusedWithItsFault) {
     using Edit = std::function<void(display::Symbol& root, display::Symbol& scene)>;
     const struct Case {

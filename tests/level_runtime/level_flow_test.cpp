@@ -188,6 +188,20 @@ TEST_F(LevelFixture, PausedByItsOverlayTheLevelStaysPausedAndSilentAfterTheBackg
     EXPECT_EQ(data(scene()).timeCount, before);
 }
 
+TEST_F(LevelFixture, ATapOnThePauseOverlayResumesTheClockAndItsOneMusicLoop) {
+    enter(1);
+    advance(runtime::SceneClip::kGameStartDelay);
+    scene().settings_fun();
+    scene().pauseGame();
+    EXPECT_TRUE(host.output().playingNow().empty());
+    press("PauseUI");
+    EXPECT_FALSE(bridge.pausevar);
+    EXPECT_EQ(host.output().playingNow(), std::vector<std::string>{"soundBg_2"});
+    const int before = data(scene()).timeCount;
+    advance(2000);
+    EXPECT_EQ(data(scene()).timeCount, before + 2);
+}
+
 TEST_F(LevelFixture, TheMuteButtonFlipsTheSwitchAndTheMusicComesBackAsItsOneLoop) {
     enter(1);
     advance(runtime::SceneClip::kGameStartDelay);
