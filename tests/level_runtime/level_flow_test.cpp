@@ -340,6 +340,40 @@ TEST_F(LevelFixture, NextLeavesThenEntersTheFollowingLevelAndTheLastLevelOffersN
     EXPECT_FALSE(find("congUI.fgameCong.mccs")->visible());
 }
 
+TEST_F(LevelFixture, EveryStandInLevelPlaysFromItsStartScreenToItsCompletion) {
+    for (int level : {2, 17, 30}) {
+        SCOPED_TRACE(level);
+        host.log.clear();
+        enter(level, false);
+        tap("playbt.playbtn");
+        ASSERT_EQ(scene().currentLabel(), "game");
+        advance(runtime::SceneClip::kGameStartDelay);
+        EXPECT_EQ(scene().currentLabel(), "main1");
+        tap("door");
+        EXPECT_TRUE(record()["puzzlesolved1"].asBool());
+        advance(kDoorToEndText);
+        tap("start_txt.goto_game");
+        advance(kAnimation);
+        EXPECT_EQ(scene().currentLabel(), "cong");
+        EXPECT_EQ(host.log.back(), "storeData1");
+        EXPECT_NE(std::find(host.log.begin(), host.log.end(), "shared_object " + std::to_string(level)), host.log.end());
+        removeLevel();
+    }
+}
+
+TEST_F(LevelFixture, PlayWithAGameInProgressAsksToContinueOrStartAnew) {
+    host.records[1] = Map{{"saved", "saved"}, {"timeCount", 50}, {"puzzlesolved3", true}};
+    enter(1, false);
+    tap("playbt.playbtn");
+    EXPECT_EQ(scene().currentLabel(), "start");
+    ASSERT_TRUE(find("Sharepop")->visible());
+    tap("Sharepop.btnPlay");
+    EXPECT_EQ(scene().currentLabel(), "game");
+    EXPECT_FALSE(record().has("saved"));
+    EXPECT_FALSE(data(scene()).puzzlesolved[3]);
+    EXPECT_EQ(data(scene()).timeCount, 0);
+}
+
 TEST_F(LevelFixture, PlayAgainReturnsToTheStartScreenWithoutAGameToContinue) {
     enter(1);
     scene().gotoAndStop("cong");

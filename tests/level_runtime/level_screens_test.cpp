@@ -75,5 +75,13 @@ TEST_F(LevelScreens, EndTextCompletionAnimationAndCong) {
     save("cong");
 }
 
+TEST_F(LevelScreens, AStandInLevel) {
+    enter(17, false);
+    save("17-start");
+    tap("playbt.playbtn");
+    advance(runtime::SceneClip::kGameStartDelay);
+    save("17-game");
+}
+
 }  // namespace
 }  // namespace qv::level::test

@@ -157,7 +157,10 @@ def start_screen(pkg, tone, number):
            rect(452, 104, 120, 180, "#1b2236"), rrect(457, 109, 110, 175, 4, "#7a4b2e", "#4a2d1b", 3),
            circle(552, 200, 7, accent)]
     for i in range(14):
-        art.append(star(90 + (i * 151) % 860, 40 + (i * 67) % 180, 5 if i % 3 else 8, 2, 4, alpha(LAMP, 0.7)))
+        x, y = 90 + (i * 151) % 860, 40 + (i * 67) % 180
+        if 380 < x < 680 and y < 110:
+            continue  # keep the level's title clear
+        art.append(star(x, y, 5 if i % 3 else 8, 2, 4, alpha(LAMP, 0.7)))
     return pkg.cls(pkg.name + ".startart", [S(art, "art")], mouse_enabled=False, mouse_children=False)
 
 

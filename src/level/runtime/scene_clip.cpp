@@ -233,9 +233,9 @@ void SceneClip::gameScreen() {
 
     St_txt = ownInstance("start_txt");
     if (St_txt) St_txt->setVisible(false);
-    const bool introSeen = state_->promo_var;
-    setShown("scrollMc", introSeen);
-    setShown("ZelUI", introSeen);
+    const bool shown = introSeen();
+    setShown("scrollMc", shown);
+    setShown("ZelUI", shown);
     startPromptSetUp();
 
     if (mcScrollbar) {

@@ -117,6 +117,9 @@ protected:
     // Labels of the rooms a saved game may resume in (the first is where a new game starts).
     virtual bool isRoomLabel(std::string_view label) const;
 
+    // Whether the intro has been seen (or the level has none): the inventory bar and the brand
+    // button show from the game screen's start.
+    virtual bool introSeen() const { return state_->promo_var; }
     // ---- hooks of the level's own rules, called at their places; none by default
     virtual void startPromptSetUp() {}         // game set-up: the start prompt
     virtual void progressSetUp() {}            // game set-up: hint marks, tables, progress

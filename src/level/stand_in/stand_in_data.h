@@ -21,6 +21,8 @@ public:
 
 protected:
     std::shared_ptr<runtime::LevelState> makeState() override { return std::make_shared<StandInData>(); }
+    // The stand-ins have no intro: their inventory bar and settings show at once.
+    bool introSeen() const override { return true; }
 };
 
 }  // namespace qv::level::stand_in
