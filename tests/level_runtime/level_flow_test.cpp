@@ -134,6 +134,30 @@ TEST_F(LevelFixture, OneInstancePerNameHoweverOftenStartAndGameAreEntered) {
     }
 }
 
+TEST_F(LevelFixture, TheScenesTweensEndWithItsTeardownAndWithItsStage) {
+    enter(1);
+    advance(runtime::SceneClip::kGameStartDelay);
+    int completed = 0;
+    scene().timers().tween(find("door"), {.alpha = 0.2}, 1000, tween::Ease::Linear, [&] { ++completed; });
+    advance(200);
+    EXPECT_EQ(scene().timers().activeTweens(), 1u);
+    scene().removeAll();
+    advance(2000);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(scene().timers().activeTweens(), 0u);
+
+    // A stage that ends with a level tweening on it ends cleanly.
+    {
+        display::Stage other(scheduler);
+        other.root().addChild(root);
+        scene().timers().attach(&other);
+        scene().timers().tween(find("door"), {.x = 10}, 1000);
+        root.reset();
+    }
+    advance(2000);
+    EXPECT_EQ(completed, 0);
+}
+
 TEST_F(LevelFixture, ALockedSceneLetsNoTouchThroughToWhatLiesBeneath) {
     // The shell's home button lies under the level's holder, as on the level page.
     auto beneath = std::make_shared<display::Clip>();

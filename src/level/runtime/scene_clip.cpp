@@ -42,7 +42,7 @@ std::shared_ptr<display::DisplayObject> SceneClip::getClass(const std::string& n
 void SceneClip::onConstruct() {
     state_ = makeState();
     if (auto* root = levelRoot()) root->state = state_;
-    timers_.attach(stage() ? &stage()->scheduler() : nullptr);
+    timers_.attach(stage());
     absorbWhileLocked();
     addFrameScript(1, [this] { firstFrame(); });
     addFrameScript("empty", [this] { gotoAndStop("start"); });
@@ -87,7 +87,7 @@ void SceneClip::absorbWhileLocked() {
 
 void SceneClip::handOver(CommonCode* bridge) {
     objCommon = bridge;
-    timers_.attach(stage() ? &stage()->scheduler() : timers_.scheduler());
+    if (stage()) timers_.attach(stage());
     gotoAndStop("empty");
 }
 

@@ -5,6 +5,29 @@
 
 namespace qv::level::runtime {
 
+void SceneTimers::attach(display::Stage* stage) {
+    if (stage == stage_) return;
+    cancelAll();
+    stage_ = stage;
+    scheduler_ = stage ? &stage->scheduler() : nullptr;
+}
+
+tween::TweenId SceneTimers::tween(std::shared_ptr<display::DisplayObject> target, tween::TweenProps props,
+                                  time::Millis duration, tween::Ease ease, std::function<void()> onComplete) {
+    if (!stage_) return 0;
+    if (!tweener_) tweener_ = std::make_unique<tween::Tweener>(*stage_);
+    std::erase_if(tweens_, [this](tween::TweenId id) { return !tweener_->isActive(id); });
+    const auto id = tweener_->to(std::move(target), props, duration, ease, std::move(onComplete));
+    if (id) tweens_.push_back(id);
+    return id;
+}
+
+std::size_t SceneTimers::activeTweens() const {
+    if (!tweener_) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [this](tween::TweenId id) { return tweener_->isActive(id); }));
+}
+
 time::TimerId SceneTimers::after(time::Millis delay, time::Scheduler::Task task) {
     if (!scheduler_) return 0;
     forgetFinished();
@@ -32,6 +55,9 @@ void SceneTimers::cancelAll() {
         for (const auto id : ids_) scheduler_->cancel(id);
     }
     ids_.clear();
+    // The tweener goes too: it leaves the stage's frame listeners with the scene's tweens.
+    tweener_.reset();
+    tweens_.clear();
 }
 
 std::size_t SceneTimers::pendingCount() const {
