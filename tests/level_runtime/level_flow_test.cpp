@@ -126,6 +126,8 @@ TEST_F(LevelFixture, OneInstancePerNameHoweverOftenStartAndGameAreEntered) {
         scene().gotoAndStop("game");
         advance(10);
     }
+    EXPECT_EQ(clip("ZelUI")->numChildren(), 1) << "the brand button's holder holds one";
+    EXPECT_EQ(clip("mcGamePlayUiContainer")->numChildren(), 1);
     for (const char* name : {"mcLanguagePanel", "BtnHome", "Sharepop", "PauseUI", "start_txt"}) {
         if (!classes.hasClass(name)) continue;  // a kit class still to come
         int count = 0;

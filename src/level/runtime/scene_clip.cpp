@@ -119,6 +119,8 @@ std::shared_ptr<Clip> SceneClip::fillHolder(const std::string& path, const std::
     auto made = std::dynamic_pointer_cast<Clip>(getClass(className));
     if (!made) return nullptr;
     made->setName(className);
+    // A holder that stays over frames (ZelUI from the start screen on) holds one instance.
+    holder->removeChildren();
     holder->addChild(made);
     return made;
 }
