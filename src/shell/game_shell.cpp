@@ -31,9 +31,11 @@ GameShell::GameShell(ShellServices& services)
                                   [this](const std::string& message) { notifyurl(message); }}),
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
+      economy_(std::make_unique<ShellEconomy>(*this, services.rewarded)),
       sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
               [this](const std::string& message) { contentFault(message); }) {
     services_.shell = this;
+    state_.setUpdateCoins([this] { updateCoins(); });
 }
 
 GameShell::~GameShell() {
@@ -100,7 +102,7 @@ void GameShell::adintialize() {
     if (s) return;
     s = true;
     ++advertStarts_;
-    InitRewarded();
+    economy_->videos().initializeAdverts();
 }
 
 void GameShell::setLanguge(const std::string& languge, const std::string& str3) {
@@ -127,5 +129,7 @@ void GameShell::Calc_total_levels() {
     fields().LearderValue = count;
     stateRecord()["LearderValue"] = count;
 }
+
+audio::AudioEngine* GameShell::soundEngine() { return &services_.audio; }
 
 }  // namespace qv::shell

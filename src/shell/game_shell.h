@@ -2,13 +2,14 @@
 // "GameShell" of the app package's class "GameShell"), and the one object that panels,
 // levels and the bridge reach as their host. It is a hub: each area's state and work live in
 // a class of its own (the state record, the start-up chain, the consent gate, the UI
-// packages, class lookup, the screens), and GameShell offers their members under the game's
-// own names and forwards them.
+// packages, class lookup, the screens, the coins and the rewarded videos), and GameShell
+// offers their members under the game's own names and forwards them.
 //
 // Operations of areas still to come are members already, so that the start-up chain calls
 // them at their places; they do nothing yet (see "Still to come" below and docs/shell.md).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "shell/lifecycle.h"
 #include "shell/new_release_corner.h"
 #include "shell/shell_config.h"
+#include "shell/shell_economy.h"
 #include "shell/shell_services.h"
 #include "shell/shell_sounds.h"
 #include "shell/state/debug_channels.h"
@@ -105,6 +107,21 @@ public:
     // Starts the adverts service, once per launch.
     void adintialize();
 
+    // ---- coins (economy/coin_balance.h)
+    economy::CoinBalance& coins() { return economy_->coins(); }
+    void updateCoins() { economy_->coins().updateCoins(); }
+    void CalculateCoinsSpent(int amount) { economy_->coins().CalculateCoinsSpent(amount); }
+    void clearfun(const display::Event& = {}) { economy_->coins().clearfun(); }
+
+    // ---- rewarded videos (economy/rewarded_videos.h)
+    economy::RewardedVideos& rewardedVideos() { return economy_->videos(); }
+    void InitAdIronSource() { economy_->videos().InitAdIronSource(); }
+    void InitAdverts() { economy_->videos().InitAdverts(); }
+    void InitRewarded() { economy_->videos().InitRewarded(); }
+    void LoadRewarded() { economy_->videos().LoadRewarded(); }
+    void displayIncentivizedAd(const display::Event& = {}) { economy_->videos().displayIncentivizedAd(); }
+    void ShowRewarded() { economy_->videos().ShowRewarded(); }
+
     // ---- the UI packages
     UiPackages& uiPackages() { return packages_; }
     void loadSwf() { packages_.loadSwf(); }
@@ -140,6 +157,11 @@ public:
     void Activate() { lifecycle_.Activate(); }
     void continueFun(const display::Event& = {}) { lifecycle_.continueFun(); }
     void soundreset() { lifecycle_.soundreset(); }
+    // Whether a level is being played (handed to the lifecycle by the level host).
+    bool inLevel() const { return lifecycle_.inLevel(); }
+    // Whether the app is in the foreground, as the app reports it.
+    bool appActive() const { return appActive_; }
+    void setAppActive(bool active) { appActive_ = active; }
     // The hardware Back key. True when the shell has taken it (from the preloader on).
     bool buttonPressed() { return lifecycle_.buttonPressed(); }
     void enableBackKey() { backKeyHandler_ = true; }
@@ -155,17 +177,13 @@ public:
     void ClickSound(const display::Event& = {}) { sounds_.ClickSound(); }
     void btnSoundFun() override { sounds_.btnSoundFun(); }
     void mainplaysound() { sounds_.mainplaysound(); }
-    void soundOff() { sounds_.soundOff(); }
+    void soundOff() override { sounds_.soundOff(); }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
     void initAnalytics() {}
-    void clearfun(const display::Event& = {}) {}
     void startNetworkMonitor() {}
     void onConnection(bool) {}
-    void InitAdIronSource() {}
-    void InitAdverts() {}
-    void InitRewarded() {}
     void createCloudMonitors() {}
     void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
@@ -183,6 +201,9 @@ public:
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
+    // Analytics.
+    void logSpendCoinsEvent(int, int) {}
+    void logRewardVideoClickedEvent() {}
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
@@ -193,6 +214,23 @@ public:
     void rateusFun() override {}
     void GotoWalkthrough() override {}
     void skippuzzlefun(int, int) override {}
+
+    // ---- what a running level uses of its host (the level contract)
+    record::Map levelRecord(int level) override { return state_.levelRecord(level); }
+    void storeData1(const record::Map& levelMap) override { state_.storeData1(levelMap, ssst_); }
+    audio::AudioEngine* soundEngine() override;
+    void setSsst(int level) override { ssst_ = level; }
+    int WalkThrough_url_no() const override { return ssst_; }
+    record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
+    record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
+    // Still to come: the hint service, entering a level, the corner's hiding by a level,
+    // the level-start report, the completion and the shell's own language change.
+    void deductHintPuzzleCoinsNE(std::function<void(bool)>, int, int, int) override {}
+    void GameLoadfun() override {}
+    void promoCloseFun() override { corner_.hide(); }
+    void responseFun() override {}
+    void shared_object(int) override {}
+    void langChange() override {}
 
 protected:
     void onConstruct() override;
@@ -213,10 +251,12 @@ private:
     UiPackages packages_;
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
+    std::unique_ptr<ShellEconomy> economy_;
     bool backKeyHandler_ = false;
+    bool appActive_ = true;
     int advertStarts_ = 0;
     int cloudSaveChecks_ = 0;
-    int ssst_ = 1;
+    int ssst_ = 1;  // the level being entered or played
     ShellSounds sounds_;
     Lifecycle lifecycle_{*this};
 };
