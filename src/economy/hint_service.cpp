@@ -81,6 +81,9 @@ display::Clip* HintService::showPanel(int page) {
     if (!panel) return nullptr;
     panel->setVisible(true);
     panel->gotoAndStop(page);
+    // The container lives from one title visit to the next: a language chosen in a level
+    // since then shows at the next request.
+    showLanguageEverywhere(panel, host_.language());
     // The box shows what is stored: a fresh panel would otherwise look unticked.
     if (display::Clip* box = clipIn(panel, "chk_box")) {
         box->gotoAndStop(host_.state().fields().dontshow_hintvar ? kTicked : kUnticked);

@@ -22,6 +22,19 @@ void showLanguage(display::Clip* holder, std::string_view name, const std::strin
     if (text && !languge.empty() && text->frameOfLabel(languge) > 0) text->gotoAndStop(languge);
 }
 
+void showLanguageEverywhere(display::Clip* holder, const std::string& languge) {
+    if (!holder || languge.empty()) return;
+    for (const auto& child : holder->children()) {
+        auto* clip = dynamic_cast<display::Clip*>(child.get());
+        if (!clip) continue;
+        if (clip->frameOfLabel(languge) > 0) {
+            clip->gotoAndStop(languge);
+        } else {
+            showLanguageEverywhere(clip, languge);
+        }
+    }
+}
+
 void showBalance(display::Clip* panel, std::int32_t coins) {
     if (!panel) return;
     display::setTextOf(panel->findByPath("txtCoins").get(), std::to_string(coins));

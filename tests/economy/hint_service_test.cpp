@@ -153,9 +153,16 @@ TEST_F(HintFlow, CloseAnswersFalseTheBoxIsStoredAndTheSecondButtonKeepsThePanel)
     EXPECT_EQ(level.answers, std::vector<bool>{false});
     EXPECT_FALSE(hintShown());
     EXPECT_EQ(shell.totalCoins(), 20);
+    // A language chosen since shows at the next opening.
+    shell.lang = "german";
+    shell.store.fields().dontshow_hintvar = false;
+    level.askHint(3);
+    EXPECT_EQ(std::dynamic_pointer_cast<display::Clip>(part(hintPanel(), "title"))->currentLabel(), "german");
+    touch(hintPanel(), "btnClose");
+    shell.store.fields().dontshow_hintvar = true;
     // The stored box pays the next hint at once.
     level.askHint(2);
-    EXPECT_EQ(level.answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(level.answers, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(shell.totalCoins(), 15);
 }
 
