@@ -1,7 +1,7 @@
 // What the running shell uses of the platform and the app: the clock, the stage, the class
-// space, sound, storage, the adverts service's consent functions and rewarded videos, the
-// link opener, the translation table and the app's identity. Owned by ShellGame; outlives
-// the shell.
+// space, sound, storage, HTTP, the adverts service's consent functions and rewarded videos,
+// the link opener, the translation table and the app's identity. Owned by ShellGame;
+// outlives the shell.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,12 @@ namespace qv::ads {
 class ConsentService;
 class RewardedVideoService;
 }
+namespace qv::net {
+class HttpService;
+}
+namespace qv::store {
+class AppUpdateService;
+}
 namespace qv::content {
 class TextTable;
 }
@@ -55,6 +61,7 @@ struct ShellServices {
     const nlohmann::json& config;
     std::string bundleDir;  // the app's own packages
     const storage::PrivateStorage& storage;
+    net::HttpService& http;  // level packages and feeds; answers arrive on the scheduler
     ads::ConsentService& consent;
     ads::RewardedVideoService& rewarded;
     system::DisplayMode& display;
@@ -67,6 +74,8 @@ struct ShellServices {
     // The shell standing on the stage, set by the shell itself while it lives; the behaviours
     // of its translated clips read its language.
     GameShell* shell = nullptr;
+    // The store's in-app update service; null: the device has none.
+    store::AppUpdateService* appUpdate = nullptr;
 };
 
 }  // namespace qv::shell
