@@ -34,7 +34,7 @@ App::App(Options options, nlohmann::json config)
     dataDir_ = options_.dataDir.empty() ? storage::PrivateStorage::defaultDirectory().string() : options_.dataDir;
     services_ = std::make_unique<host::Services>(host::Services{
         scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_,
-        config_.value("bundleDir", std::string()), dataDir_, options_.headless});
+        config_.value("bundleDir", std::string()), dataDir_, options_.headless, &pointer_});
 }
 
 App::~App() {

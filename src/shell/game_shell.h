@@ -142,6 +142,29 @@ public:
 
     // ---- sound
     void mainplaysound();
+    void ClickSound() {}  // the click effect comes with the sounds
+
+    // ---- the title (frame 9); see title_screen.h
+    std::shared_ptr<display::Clip> Titlepanel;   // the title panel of the current visit
+    std::shared_ptr<display::Clip> mcEarnCoins;  // the earn-coins panel of the newest title visit
+    std::string UrlSGet1;       // the link the leave-game dialog would open
+    std::string version1;       // the latest version the offers feed announced in this launch
+    std::string newGamelaunch;  // "YES" while the promotion feed announces a campaign
+    void onclickstartFun(const display::Event& = {});
+    void onclicksetting(const display::Event& = {});
+    void onEarnFun2(const display::Event& = {});
+    void onclickmoreGames(const display::Event& = {});
+    void mainhome_fun(const display::Event& = {});
+    void onFFunwa();
+
+    // ---- the level gallery (frame 10); see gallery_screen.h and level_gallery.h
+    int ssst = 0;        // the level being entered
+    std::string urlstr;  // the package name of a packaged level being entered
+    void story_read(const display::Event& = {});
+    void closefun(const display::Event& = {});
+    // Entering level ssst comes with the level page. Until then the gallery comes back live
+    // at once, and the debug text says why no level opened.
+    void GameLoadfun();
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
@@ -164,6 +187,15 @@ public:
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
     void exit_viewfun() {}
+    void earnCoins(int /*requestCode*/) {}
+    void askFun1() {}
+    void news_btnFun(const display::Event& = {}) {}
+    void resetHintRequest() {}
+    void langChange_earn() {}
+    void reset_earn() {}
+    void resetLevelBonusFace() {}
+    void fillHelpPages() {}
+    void InitDailyBonus() {}
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}

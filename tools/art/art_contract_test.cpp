@@ -159,7 +159,7 @@ TEST_F(ArtContract, NamedPartsAreWhereCodeLooks) {
         {"title_panel_mc", 1, {"txtCoins", "start_mc", "setting_mc", "earnbtn", "earnbtn1", "moreGames", "share_btn",
                                "news_btn.exm", "support"}},
         {"levels_panel_mc", 1, with(tiles, {"m1", "m2", "m3", "play_now", "story_btn", "txt2"})},
-        {"story_panel_mc", 1, {"mcContent", "closebtn"}},
+        {"story_panel_mc", 1, {"viewport.mcContent", "closebtn"}},
         {"bgpanel_mc", 1, {"bg"}},
         {"langugepanel_mc1", 1, with(langs, {"lang_btn"})},
         {"playpanel_mc", 1, {"playpanel", "skipbtn"}},

@@ -28,6 +28,9 @@ class DisplayMode;
 namespace qv::net {
 class HttpService;
 }
+namespace qv::input {
+class PointerRouter;
+}
 
 namespace qv::host {
 
@@ -44,6 +47,7 @@ struct Services {
     std::string bundleDir;         // the app's own packages
     std::string dataDir;           // private storage
     bool headless = false;
+    input::PointerRouter* pointer = nullptr;  // the finger on the stage; null: no touch input
 };
 
 class Game {
