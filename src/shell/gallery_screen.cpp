@@ -50,6 +50,10 @@ void GalleryScreen::leave() {
 
 void GalleryScreen::setUpStoryScroller() {
     auto content = std::dynamic_pointer_cast<display::Clip>(story_->findByPath("mcContent"));
+    // The story's window is the holder mcContent scrolls in.
+    if (content && content->parent() && content->parent() != story_.get()) {
+        content->parent()->setClipRect(display::Rect{0, 0, kStoryWidth, kStoryHeight});
+    }
     storyScroller_ = makeScroller(shell_.services().pointer, content, input::TouchScroller::Axis::Vertical, false,
                                   kStoryHeight);
 }

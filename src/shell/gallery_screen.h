@@ -17,7 +17,8 @@ class GameShell;
 
 class GalleryScreen {
 public:
-    static constexpr double kStoryHeight = 450;  // the story window is 800 × 450
+    static constexpr double kStoryWidth = 800;
+    static constexpr double kStoryHeight = 450;
 
     explicit GalleryScreen(GameShell& shell);
     ~GalleryScreen();

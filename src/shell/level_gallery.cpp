@@ -67,7 +67,10 @@ void LevelGallery::build() {
     GameShell* shell = services_.shell;
     auto holder = child<display::Clip>("levelmc");
     gallery_items = shell ? std::dynamic_pointer_cast<display::Clip>(shell->getClass("levels_panel_mc")) : nullptr;
-    if (holder && gallery_items) holder->addChild(gallery_items);
+    if (holder && gallery_items) {
+        holder->addChild(gallery_items);
+        holder->setClipRect(display::Rect{0, 0, MASK_WIDTH, MASK_HEIGHT});  // the strip shows in its window
+    }
 
     // Arming: the blocker keeps the first touches off the tiles.
     auto blocker = getChildByName("level_panel");
