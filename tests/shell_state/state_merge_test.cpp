@@ -181,3 +181,31 @@ TEST(StateMerge, DefaultsMatchTheKeyTable) {
     // Every level has a map of its own.
     EXPECT_FALSE(f.Game[1].sameAs(f.Game[2]));
 }
+
+TEST(StateMerge, ALanguageTheGameDoesNotHaveCountsAsEnglish) {
+    struct Case {
+        Value languge, str3;
+        std::string wantLanguge, wantStr3;
+    };
+    const Case cases[] = {
+        {"french", "4", "french", "4"},        // a choice the game knows stays
+        {"english", "", "english", ""},        // no choice yet
+        {"klingon", "4", "english", "1"},      // an unknown name
+        {"french", "22", "english", "1"},      // a number past the list
+        {"french", "0", "english", "1"},
+        {"french", "-3", "english", "1"},
+        {"french", "4x", "english", "1"},
+        {"Japanese", "", "english", ""},       // names are case-sensitive
+        {"chineseT", "19", "chineseT", "19"},
+    };
+    for (const Case& c : cases) {
+        Map rec{{"tcoin", 50}, {"languge", c.languge}, {"str3", c.str3}};
+        StateFields f;
+        mergeRecord(rec, f);
+        SCOPED_TRACE(c.languge.asText() + " / " + c.str3.asText());
+        EXPECT_EQ(f.languge, c.wantLanguge);
+        EXPECT_EQ(f.str3, c.wantStr3);
+        EXPECT_EQ(rec.get("languge").asText(), c.wantLanguge) << "the record says the same";
+        EXPECT_EQ(rec.get("str3").asText(), c.wantStr3);
+    }
+}

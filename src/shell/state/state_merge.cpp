@@ -1,6 +1,9 @@
 // The merge, step by step in the game's order.
 #include "shell/state/state_merge.h"
 
+#include <charconv>
+
+#include "content/languages.h"
 #include "shell/state/field_conversion.h"
 #include "shell/state/level_records.h"
 #include "shell/state/state_keys.h"
@@ -18,6 +21,21 @@ void restoreTableKeys(const record::Map& rec, StateFields& fields) {
             if (!restoreField(fields, rule, rec.get(rule.key))) clearField(fields, rule);
         }
     }
+}
+
+// A language the game does not have, from an old, damaged or foreign record, counts as
+// English: every screen can show it and the language screen marks a button that exists.
+void repairLanguage(record::Map& rec, StateFields& fields) {
+    int position = 0;
+    const std::string& str3 = fields.str3;
+    const auto [end, ec] = std::from_chars(str3.data(), str3.data() + str3.size(), position);
+    const bool numberKnown = str3.empty() || (ec == std::errc() && end == str3.data() + str3.size() &&
+                                              content::languageAt(position) != nullptr);
+    if (numberKnown && content::positionOfLabel(fields.languge) != 0) return;
+    fields.languge = std::string(content::labelAtPosition(1));
+    if (!str3.empty()) fields.str3 = "1";
+    rec["languge"] = fields.languge;
+    rec["str3"] = fields.str3;
 }
 
 void restoreCompleted(const record::Map& rec, StateFields& fields) {
@@ -45,6 +63,7 @@ void restoreVideoFlags(const record::Map& rec, StateFields& fields) {
 
 void mergeRecord(record::Map& rec, StateFields& fields) {
     restoreTableKeys(rec, fields);
+    repairLanguage(rec, fields);
     restoreCompleted(rec, fields);
     restoreVersions(rec, fields);
     restoreMistakeRecover(rec, fields);  // before the repair reads it
