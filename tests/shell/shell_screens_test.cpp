@@ -1,6 +1,7 @@
 // Pictures of the shell on the art's own packages, for people to look at: the logo
-// animation at three moments and the advert panel in three languages, written to
-// out/screens/ of the source tree.
+// animation at three moments, the advert panel in three languages, the title, the gallery
+// with completed, in-progress and new tiles, and the story panel, written to out/screens/ of
+// the build tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,7 @@
 namespace qv::shell::test {
 namespace {
 
-const std::filesystem::path kScreens = std::filesystem::path(QV_SOURCE_DIR) / "out" / "screens";
+const std::filesystem::path kScreens = std::filesystem::path(QV_BINARY_DIR) / "out" / "screens";
 const nlohmann::json kQuiet = {{"ads", {{"consent", {{"status", "notRequired"}}}}}};
 
 void save(ShellHarness& h, const std::string& name) {
@@ -51,6 +52,40 @@ TEST(ShellScreens, TheAdvertPanelInThreeLanguages) {
         }
         save(h, std::string("adspanel-") + languge + ".png");
     }
+}
+
+// A returning player with levels 1 to 3 completed and level 5 in progress.
+void returningPlayer(ShellHarness& h, const char* languge, bool storySeen) {
+    h.prepareRecord([&](record::Map& rec, StateFields& f) {
+        f.totalCoins = 135;
+        rec["LangEnter"] = true;
+        rec["languge"] = languge;
+        rec["IEntered"] = true;
+        rec["story_var"] = storySeen;
+        rec["completed"] = record::Map{{"Game1", true}, {"Game2", true}, {"Game3", true}};
+        rec["arrcurrentLevel"] = record::Array{std::int32_t(0), std::int32_t(5)};
+    });
+    h.start();
+    h.advanceTo(kRouteAt);
+}
+
+TEST(ShellScreens, TheTitleInThreeLanguages) {
+    for (const char* languge : {"english", "arabic", "japanese"}) {
+        ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+        returningPlayer(h, languge, true);
+        ASSERT_EQ(h.label(), "title1");
+        save(h, std::string("title-") + languge + ".png");
+    }
+}
+
+TEST(ShellScreens, TheGalleryAndTheStory) {
+    ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+    returningPlayer(h, "english", false);
+    h.shell().gotoAndStop("gameselection1");
+    h.advanceBy(600);  // the tiles are armed, the blocker gone
+    save(h, "gallery-story.png");
+    h.shell().closefun();
+    save(h, "gallery-tiles.png");
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ def title_panel(table):
 
 def story_panel(table):
     pkg = Package("STORY_panel", table, comment="The story, opened over the gallery.")
-    w, h = 860, 520
-    x, y = (1024 - w) // 2, 40
+    # The card holds the story's 800 × 450 window below its heading.
+    w, h = 860, 564
+    x, y = (1024 - w) // 2, 18
     text = pkg.text("story.mccontent", style(24, INK, "left", False, True, 760, 400), pkg.lt_nt())
     content = pkg.cls("story_content", [S(rect(0, 0, 780, 420, alpha("#f6eedb", 0.01)), "area"),
                                         C(text, "txt", 10, 0)],
