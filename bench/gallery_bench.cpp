@@ -72,7 +72,7 @@ public:
         }
         services_ = std::make_unique<host::Services>(host::Services{
             scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_, QV_BUNDLE_DIR,
-            dataDir_.string(), true, &router_});
+            dataDir_.string(), true, {}, {}, &router_});
         game_ = std::make_unique<shell::ShellGame>(*services_);
         game_->start();
         scheduler_.advanceBy(4850);

@@ -140,7 +140,7 @@ void GameShell::story_read(const display::Event&) { screens_->gallery().story_re
 void GameShell::closefun(const display::Event&) { screens_->gallery().closefun(); }
 
 void GameShell::GameLoadfun() {
-    notifyurl("Level " + std::to_string(ssst) + " cannot be entered yet: levels come with the level page.");
+    notifyurl("Level " + std::to_string(ssst_) + " cannot be entered yet: levels come with the level page.");
     if (auto gallery = child<display::Clip>("TGame1")) gallery->gotoAndStop(LevelGallery::kRebuildPage);
 }
 

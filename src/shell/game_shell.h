@@ -158,7 +158,7 @@ public:
     void onFFunwa();
 
     // ---- the level gallery (frame 10); see gallery_screen.h and level_gallery.h
-    int ssst = 0;        // the level being entered
+    void setSsst(int level) { ssst_ = level; }  // the level being entered
     std::string urlstr;  // the package name of a packaged level being entered
     void story_read(const display::Event& = {});
     void closefun(const display::Event& = {});
@@ -196,6 +196,8 @@ public:
     void resetLevelBonusFace() {}
     void fillHelpPages() {}
     void InitDailyBonus() {}
+    // The level being played; 1 until levels are entered.
+    int ssst() const override { return ssst_; }
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
@@ -226,6 +228,7 @@ private:
     std::unique_ptr<ScreenMap> screens_;
     bool backKeyHandler_ = false;
     int advertStarts_ = 0;
+    int ssst_ = 1;
     audio::ChannelId mySoundChanel1;
 };
 

@@ -177,7 +177,7 @@ void LevelGallery::onSlideChange2(display::DisplayObject& tile) {
     st = tileNumber(tile.name());
     GameShell* shell = services_.shell;
     if (st < 1 || st > kLevelCount || !shell) return;
-    shell->ssst = st;
+    shell->setSsst(st);
     StateFields& f = shell->fields();
     f.arrcurrentLevel.pop();  // nothing on an empty list
     f.arrcurrentLevel.push(static_cast<std::int32_t>(st));

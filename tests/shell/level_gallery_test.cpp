@@ -124,7 +124,7 @@ TEST(LevelGallery, ATapEntersItsLevelOnceAndOnlyAfterTheDelays) {
     EXPECT_TRUE(g->startFin);
     h.tapAt(centreOf(tile(h, 4)));  // a release and a click: one entry
     EXPECT_EQ(entries(h, 4), 1);
-    EXPECT_EQ(h.shell().ssst, 4);
+    EXPECT_EQ(h.shell().ssst(), 4);
     EXPECT_EQ(g->st, 4);
     // An empty list lost nothing to the removal of its last element.
     ASSERT_EQ(h.shell().fields().arrcurrentLevel.size(), 1u);
@@ -167,7 +167,7 @@ TEST(LevelGallery, OnlyATouchThatBeganOnAControlAndDidNotMoveTheStripWorksIt) {
         h.advanceBy(600);
         c.touch(h);
         EXPECT_EQ(entries(h, 5), 0);
-        EXPECT_EQ(h.shell().ssst, 0);
+        EXPECT_EQ(h.shell().ssst(), 1) << "no level chosen";
         EXPECT_TRUE(h.opened.empty());
     }
 }
@@ -184,7 +184,7 @@ TEST(LevelGallery, TheOtherGamesOpenTheirStorePages) {
     for (const char* name : {"m1", "m2", "m3", "play_now"}) h.tapAt(centreOf(strip->child<display::Clip>(name)));
     EXPECT_EQ(h.opened, (std::vector<std::string>{"https://example.org/1", "https://example.org/2",
                                                   "https://example.org/3", "https://example.org/now"}));
-    EXPECT_EQ(h.shell().ssst, 0);
+    EXPECT_EQ(h.shell().ssst(), 1) << "no level chosen";
 }
 
 TEST(LevelGallery, ItsDelayedCallsDieWithARebuildAndWithTheScreen) {

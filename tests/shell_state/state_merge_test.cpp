@@ -182,30 +182,36 @@ TEST(StateMerge, DefaultsMatchTheKeyTable) {
     EXPECT_FALSE(f.Game[1].sameAs(f.Game[2]));
 }
 
-TEST(StateMerge, ALanguageTheGameDoesNotHaveCountsAsEnglish) {
+// A record may come from an older build, another device or the cloud: a language the game does
+// not have reads as English and a number outside the list follows the name, in the fields and
+// in the record the next save writes.
+TEST(StateMerge, ALanguageOutsideTheListReadsAsEnglishAndTheNumberFollowsTheName) {
     struct Case {
-        Value languge, str3;
-        std::string wantLanguge, wantStr3;
+        const char* languge;
+        const char* str3;
+        const char* wantLanguge;
+        const char* wantStr3;
     };
     const Case cases[] = {
-        {"french", "4", "french", "4"},        // a choice the game knows stays
-        {"english", "", "english", ""},        // no choice yet
-        {"klingon", "4", "english", "1"},      // an unknown name
-        {"french", "22", "english", "1"},      // a number past the list
-        {"french", "0", "english", "1"},
-        {"french", "-3", "english", "1"},
-        {"french", "4x", "english", "1"},
-        {"Japanese", "", "english", ""},       // names are case-sensitive
-        {"chineseT", "19", "chineseT", "19"},
+        {"french", "4", "french", "4"},        // as chosen
+        {"french", "", "french", ""},          // tapped never: no number yet
+        {"klingon", "", "english", ""},        // unknown name
+        {"klingon", "99", "english", "1"},     // both unknown
+        {"klingon", "4", "english", "1"},      // unknown name, whatever the number
+        {"French", "", "english", ""},         // names are exact
+        {"french", "0", "french", "4"},        // a number outside the list
+        {"french", "22", "french", "4"},
+        {"english", "abc", "english", "1"},
+        {"french", "04", "french", "4"},       // not as the game writes it
     };
     for (const Case& c : cases) {
-        Map rec{{"tcoin", 50}, {"languge", c.languge}, {"str3", c.str3}};
+        SCOPED_TRACE(std::string(c.languge) + " / " + c.str3);
         StateFields f;
+        Map rec{{"tcoin", 50}, {"languge", c.languge}, {"str3", c.str3}};
         mergeRecord(rec, f);
-        SCOPED_TRACE(c.languge.asText() + " / " + c.str3.asText());
         EXPECT_EQ(f.languge, c.wantLanguge);
         EXPECT_EQ(f.str3, c.wantStr3);
-        EXPECT_EQ(rec.get("languge").asText(), c.wantLanguge) << "the record says the same";
+        EXPECT_EQ(rec.get("languge").asText(), c.wantLanguge);
         EXPECT_EQ(rec.get("str3").asText(), c.wantStr3);
     }
 }

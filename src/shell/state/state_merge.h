@@ -8,9 +8,8 @@ namespace qv::shell {
 
 // Copies the record into the fields by the key table's rules, restores the completion map,
 // the package versions, the lists (with their migrations and repair), the level records and
-// the video-solution flags. A language the game does not have (an unknown languge, a str3
-// outside 1 to 21) becomes English. Arrays and maps are shared, not copied. The record
-// changes only where the migrations and the repairs say; nothing is saved.
+// the video-solution flags. Arrays and maps are shared, not copied. The record changes only
+// where the migrations and the repair say; nothing is saved.
 void mergeRecord(record::Map& rec, StateFields& fields);
 
 }  // namespace qv::shell
