@@ -27,7 +27,10 @@ ShellConfig shellConfig(const nlohmann::json& config) {
                 if (pages[i].is_string()) c.otherGamePages[i] = pages[i].get<std::string>();
             }
         }
+        if (shell.is_object() && shell.contains("developerControls") && shell["developerControls"].is_boolean())
+            c.developerControls = shell["developerControls"].get<bool>();
     }
+    if (config.is_object() && config.contains("ads")) text(config["ads"], "rewardedUnitId", c.rewardedUnitId);
     if (c.networkProbe.empty()) c.networkProbe = c.srcUrl;
     return c;
 }

@@ -6,7 +6,10 @@
 //
 //   "assetServer", "assetServerFallback"           the level servers' base addresses
 //   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...,
-//             "developerPage": ..., "playNowPage": ..., "otherGamePages": [m1, m2, m3]}
+//             "developerPage": ..., "playNowPage": ..., "otherGamePages": [m1, m2, m3],
+//             "developerControls": false}   the debug controls that empty the debug text
+//                                            and clear the coins
+//   "ads": {"rewardedUnitId": "quorvane-rewarded-coins"}   the rewarded-video unit's id
 #pragma once
 
 #include <array>
@@ -28,6 +31,8 @@ struct ShellConfig {
         "https://play.google.com/store/apps/details?id=air.com.quorvane.lighthouse",
         "https://play.google.com/store/apps/details?id=air.com.quorvane.observatory",
         "https://play.google.com/store/apps/details?id=air.com.quorvane.clocktower"};
+    bool developerControls = false;
+    std::string rewardedUnitId = "quorvane-rewarded-coins";
 };
 
 // Missing or mistyped values keep their defaults.
