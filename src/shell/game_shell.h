@@ -9,6 +9,7 @@
 // them at their places; they do nothing yet (see "Still to come" below and docs/shell.md).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -177,13 +178,12 @@ public:
     void onFFunwa();
 
     // ---- the level gallery (frame 10); see gallery_screen.h and level_gallery.h
-    void setSsst(int level) { ssst_ = level; }  // the level being entered
     std::string urlstr;  // the package name of a packaged level being entered
     void story_read(const display::Event& = {});
     void closefun(const display::Event& = {});
-    // Entering level ssst comes with the level page. Until then the gallery comes back live
-    // at once, and the debug text says why no level opened.
-    void GameLoadfun();
+    // Entering level ssst (set by setSsst) comes with the level page. Until then the gallery
+    // comes back live at once, and the debug text says why no level opened.
+    void GameLoadfun() override;
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
@@ -230,6 +230,23 @@ public:
     void skippuzzlefun(int, int) override {}
     void btnSoundFun() override {}
 
+    // ---- what a running level uses of its host (the level contract)
+    record::Map levelRecord(int level) override { return state_.levelRecord(level); }
+    void storeData1(const record::Map& levelMap) override { state_.storeData1(levelMap, ssst_); }
+    void soundOff() override;
+    audio::AudioEngine* soundEngine() override;
+    void setSsst(int level) override { ssst_ = level; }
+    int WalkThrough_url_no() const override { return ssst_; }
+    record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
+    record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
+    // Still to come: the hint service, the level-start report, the completion and the
+    // shell's own language change (entering a level: GameLoadfun above).
+    void deductHintPuzzleCoinsNE(std::function<void(bool)>, int, int, int) override {}
+    void promoCloseFun() override { corner_.hide(); }
+    void responseFun() override {}
+    void shared_object(int) override {}
+    void langChange() override {}
+
 protected:
     void onConstruct() override;
 
@@ -251,7 +268,7 @@ private:
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;
-    int ssst_ = 1;
+    int ssst_ = 1;  // the level being entered or played
     audio::ChannelId mySoundChanel1;
 };
 
