@@ -22,7 +22,8 @@ protected:
         ASSERT_TRUE(saved) << saved.error();
     }
     void play() {
-        host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}};
+        // Items 9 and 10 taken: the hotspots over the door are hidden.
+        host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}, {"obj_taken9", true}, {"obj_taken10", true}};
         enter(1);
         bridge.coins = 50;
         scene().updatecoins();
@@ -73,6 +74,17 @@ TEST_F(LevelScreens, EndTextCompletionAnimationAndCong) {
     advance(3000);
     ASSERT_EQ(scene().currentLabel(), "cong");
     save("cong");
+}
+
+TEST_F(LevelScreens, Level1sRoomExamineViewAndCloseUps) {
+    host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}};
+    enter(1);
+    advance(runtime::SceneClip::kGameStartDelay);
+    for (const char* label : {"main1", "iner1", "zoom1", "zoom2", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9",
+                              "zoom12", "zoom13"}) {
+        scene().gotoAndStop(label);
+        save(label);
+    }
 }
 
 TEST_F(LevelScreens, AStandInLevel) {

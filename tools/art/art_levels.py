@@ -4,11 +4,11 @@ end text, the completion animation "RfgameCong1" and the completion screen. Leve
 stand-in levels 2 to 30 differ in their room's colours, their scene clip's behaviour and where
 they are placed (the app's bundle or the asset server)."""
 
-import os
 
 from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, INK, LAMP, MIST, NIGHT, SHADE, STONE, C, Package, S, T, alpha,
                      circle, ellipse, polygon, rect, rrect, star, style)
 from art_widgets import card, icon
+import art_level1
 
 # The scene clip's timeline (the frame numbers are part of the levels' code contract).
 FRAMES = 42
@@ -32,31 +32,15 @@ def room_tone(number):
     return ROOM_TONES[0] if number == 1 else ROOM_TONES[1 + (number - 2) % (len(ROOM_TONES) - 1)]
 
 
-def sounds_of(folder):
-    """Every file of the package's sounds/ folder, as a sound named after its stem."""
-    out = {}
-    path = os.path.join(folder, "sounds")
-    if os.path.isdir(path):
-        for f in sorted(os.listdir(path)):
-            stem, ext = os.path.splitext(f)
-            if ext in (".ogg", ".wav"):
-                out[stem] = "sounds/" + f
-    return out
-
-
 class LevelPackage(Package):
     """A level package: translated texts take the bridge's language ("LanguageText")."""
 
-    def __init__(self, name, table, place, comment, sounds_folder):
+    def __init__(self, name, table, place, comment):
         super().__init__(name, table, family="", place=place, comment=comment)
-        self.sounds_folder = sounds_folder
 
-    def manifest(self):
-        m = super().manifest()
+    def manifest(self, sounds=None):
+        m = super().manifest(sounds)
         m["_generated"] = "Made by tools/art/make_level_packages.py: change the script, not this file."
-        sounds = sounds_of(self.sounds_folder)
-        if sounds:
-            m["sounds"] = sounds
         return m
 
 
@@ -172,7 +156,7 @@ def level_title(pkg, number, y):
 
 def build_level(table, number, behaviour, place, comment, assets_dir):
     name = "QGame%d" % number
-    pkg = LevelPackage(name, table, place, comment, os.path.join(assets_dir, name))
+    pkg = LevelPackage(name, table, place, comment)
     tone = room_tone(number)
     wall, shade, floor, accent = tone
     hold = holder(pkg)
@@ -215,6 +199,11 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         C(backdrop, "room", frm=21, to=21),
         C(door, "door", 430, 128, frm=21, to=21),
         S([rect(0, 0, 1024, 600, shade)], "view", frm=22, to=39),
+    ]
+    # Level 1's own scenes: the room's furniture and hotspots (over the door), the close-ups.
+    if number == 1:
+        scene += art_level1.scenes(pkg, LABELS["main1"])
+    scene += [
         # end text and completion
         S(end_art, "endart", frm=40, to=40),
         C(end_text, "tzt4", 252, 190, frm=40, to=40, visible=False),
