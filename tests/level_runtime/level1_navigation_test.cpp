@@ -3,9 +3,7 @@
 // in every scene and what blocks navigation.
 #include <gtest/gtest.h>
 
-#include "level/level1/game_mc_1.h"
-#include "level_runtime/level_fixture.h"
-#include "platform/display/symbol.h"
+#include "level_runtime/level1_fixture.h"
 
 namespace qv::level::test {
 namespace {
@@ -15,17 +13,8 @@ using record::Map;
 constexpr std::array<const char*, 10> kHotspots = {"zoom1", "zoom2", "zoom4", "zoom5", "zoom6",
                                                    "zoom7", "zoom8", "zoom9", "zoom12", "zoom13"};
 
-class Navigation : public LevelFixture {
+class Navigation : public Level1Fixture {
 protected:
-    level1::GameMc_1& game() const { return static_cast<level1::GameMc_1&>(scene()); }
-    // A game in progress with the tutorial over (the back arrow is allowed), plus `more`.
-    void play(Map more = {}) {
-        Map rec{{"saved", "saved"}, {"tutovar", true}, {"promo_var", true}};
-        for (const auto& [key, value] : more) rec[key] = value;
-        host.records[1] = rec;
-        enter(1);
-        advance(runtime::SceneClip::kGameStartDelay);
-    }
     int arrowSounds() {
         int n = 0;
         for (const auto& name : host.output().played()) n += name == "arrowsnd_2" ? 1 : 0;
@@ -35,18 +24,7 @@ protected:
     }
     // The three-slot holder as the room will hold it, showing `label`.
     void holderShows(const std::string& label) {
-        auto symbol = std::make_shared<display::Symbol>();
-        symbol->className = "puz9";
-        symbol->totalFrames = 4;
-        symbol->labels = {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"other", 4}};
-        symbol->autoPlay = false;
-        if (!holder9_) {
-            holder9_ = std::make_shared<display::Clip>();
-            holder9_->bindSymbol(symbol, nullptr);
-            holder9_->construct();
-            holder9_->setName("puz9");
-            scene().addChild(holder9_);
-        }
+        if (!holder9_) holder9_ = standIn("puz9", 4, {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"other", 4}});
         holder9_->gotoAndStop(label);
     }
     std::shared_ptr<display::Clip> holder9_;
@@ -225,9 +203,8 @@ TEST_F(Navigation, ARingPuzzleCloseUpHidesTheInventoryBarUntilLeft) {
 
 TEST_F(Navigation, TheExamineViewReturnsWhereItWasOpenedWithItsSlotShownAgain) {
     play();
-    auto slot = std::make_shared<display::Clip>();
-    slot->setName("i3");
-    clip("mcContent.mcContainer")->addChild(slot);
+    auto slot = clip("mcContent.mcContainer.i3");
+    slot->setVisible(true);
     tap("zoom4");
     game().openExamineView(*slot);
     EXPECT_EQ(scene().currentLabel(), "iner1");

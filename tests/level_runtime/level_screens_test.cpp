@@ -4,6 +4,7 @@
 // completion screen with its score. Written to out/screens/ of the build tree.
 #include "level_runtime/level_fixture.h"
 
+#include "level/level1/game_mc_1.h"
 #include "platform/render/software_canvas.h"
 
 namespace qv::level::test {
@@ -85,6 +86,27 @@ TEST_F(LevelScreens, Level1sRoomExamineViewAndCloseUps) {
         scene().gotoAndStop(label);
         save(label);
     }
+}
+
+TEST_F(LevelScreens, Level1sInventoryWithItems) {
+    host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}, {"tutovar", true}};
+    enter(1);
+    advance(runtime::SceneClip::kGameStartDelay);
+    auto& game = static_cast<level1::GameMc_1&>(scene());
+    for (int id : {3, 4, 9, 10}) {
+        game.clickFunction(id, "obj_taken" + std::to_string(id), {200, 300});
+        advance(level1::GameMc_1::kFlight + level1::GameMc_1::kGrow + 50);
+    }
+    game.clickFunction(2, "obj_taken2", {200, 300});
+    advance(level1::GameMc_1::kFlight / 2);
+    save("inventory-flight");
+    advance(level1::GameMc_1::kFlight + level1::GameMc_1::kGrow);
+    bridge.str3 = "5";
+    game.downFun(*game.slot(2));
+    game.upFun({500, 300});  // dragged off and released on nothing
+    game.downFun(*game.slot(4));
+    game.followFinger({600, 320});
+    save("inventory-drag");
 }
 
 TEST_F(LevelScreens, AStandInLevel) {

@@ -4,8 +4,8 @@ the close-ups "zoom1" to "zoom13" with their back arrow "downbtn". The objects t
 the scenes (boxes, items, holders, the lock and the ring puzzle) are code's and come over this
 art; what is drawn here is only the place they stand in."""
 
-from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, LAMP, MIST, NIGHT, PARCHMENT, SAND, STONE, C, S, alpha, circle,
-                     ellipse, polygon, rect, rrect, star)
+from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, LAMP, MIST, NIGHT, PARCHMENT, SAND, STONE, C, S, T, alpha, circle,
+                     ellipse, polygon, rect, rrect, star, style)
 from art_widgets import close_button
 
 WOOD, WOOD_DARK, WOOD_LIGHT = "#6b4630", "#3f2818", "#8a5a38"
@@ -152,3 +152,66 @@ def scenes(pkg, shown_from):
         out.append(C(backdrop(pkg, "closeup%d" % n, close_up_art(n)), "closeup%d" % n, frm=f, to=f))
         out.append(C(back, "downbtn", 404, 520, frm=f, to=f))
     return out
+
+
+# ---------------------------------------------------------------- inventory
+
+ITEMS = 10
+SLOTS = 49
+SLOT_W, SLOT_H = 74, 84
+SLOT_X, SLOT_Y, SLOT_STEP = 926, 226, 280 / 3.0  # three slots a scroll step of 280
+
+
+def item_art(n, s=64):
+    """Item `n` in a box of s by s."""
+    u = s / 64.0
+
+    def r(x, y, w, h, fill, stroke=None):
+        return rrect(x * u, y * u, w * u, h * u, 6 * u, fill, stroke, 2)
+
+    if n in (1, 5, 6, 7):  # skulls, each tinted a little differently
+        tint = {1: BONE, 5: "#e7d7b0", 6: "#dfe3e8", 7: "#eadbd0"}[n]
+        return [ellipse(8 * u, 6 * u, 48 * u, 42 * u, tint, "#8c8170", 2), r(18, 40, 28, 18, tint, "#8c8170"),
+                circle(22 * u, 28 * u, 7 * u, "#3a2e24"), circle(42 * u, 28 * u, 7 * u, "#3a2e24"),
+                polygon([(32 * u, 34 * u), (28 * u, 42 * u), (36 * u, 42 * u)], "#3a2e24")]
+    if n == 2:  # book
+        return [r(10, 8, 44, 50, "#8e3b3b", "#4a1f1f"), rect(14 * u, 8 * u, 6 * u, 50 * u, "#5e2424"),
+                rect(26 * u, 22 * u, 22 * u, 4 * u, GOLD), rect(26 * u, 30 * u, 16 * u, 3 * u, GOLD)]
+    if n == 3:  # stick
+        return [polygon([(8 * u, 54 * u), (52 * u, 8 * u), (58 * u, 12 * u), (14 * u, 58 * u)], WOOD_LIGHT),
+                circle(30 * u, 32 * u, 3 * u, WOOD_DARK)]
+    if n == 4:  # lamp
+        return [r(20, 18, 24, 34, alpha(LAMP, 0.9), GOLD_DARK), rect(18 * u, 50 * u, 28 * u, 8 * u, IRON),
+                rect(24 * u, 10 * u, 16 * u, 8 * u, IRON), circle(32 * u, 34 * u, 8 * u, "#fff1c4")]
+    if n == 8:  # candy
+        return [circle(32 * u, 32 * u, 16 * u, "#e0604f", "#a03c30", 2),
+                polygon([(16 * u, 32 * u), (4 * u, 22 * u), (4 * u, 42 * u)], "#f29e9e"),
+                polygon([(48 * u, 32 * u), (60 * u, 22 * u), (60 * u, 42 * u)], "#f29e9e"),
+                circle(27 * u, 27 * u, 4 * u, alpha(CREAM, 0.7))]
+    if n == 9:  # scroll
+        return [r(12, 14, 40, 36, PARCHMENT, SAND), rrect(6 * u, 10 * u, 10 * u, 44 * u, 5 * u, SAND, GOLD_DARK, 2),
+                rrect(48 * u, 10 * u, 10 * u, 44 * u, 5 * u, SAND, GOLD_DARK, 2),
+                rect(20 * u, 24 * u, 24 * u, 3 * u, MIST), rect(20 * u, 32 * u, 18 * u, 3 * u, MIST)]
+    # bat
+    return [polygon([(32 * u, 26 * u), (4 * u, 16 * u), (12 * u, 30 * u), (6 * u, 42 * u), (24 * u, 36 * u),
+                     (32 * u, 44 * u), (40 * u, 36 * u), (58 * u, 42 * u), (52 * u, 30 * u), (60 * u, 16 * u)],
+                    "#3a3347", "#1b1822", 2),
+            circle(28 * u, 30 * u, 2 * u, GOLD), circle(36 * u, 30 * u, 2 * u, GOLD)]
+
+
+def item_pages(pkg, name, comment):
+    """A clip with one page per item: page N shows item N."""
+    parts = [S(item_art(n), "pic", frm=n, to=n) for n in range(1, ITEMS + 1)]
+    return pkg.cls(name, parts, frames=ITEMS, auto_play=False, mouse_enabled=False, mouse_children=False,
+                   comment=comment)
+
+
+def inventory(pkg, holder):
+    """The slots i1 to i49 for the slot container, and the flying item "InvItem"."""
+    item_pages(pkg, "InvItem", "The item that flies to the inventory: page N is item N.")
+    parts = [S([rrect(0, 0, SLOT_W, SLOT_H, 14, alpha(DUSK, 0.9), alpha(GOLD, 0.6), 2)], "face", to=ITEMS)]
+    parts += [S(item_art(n), "pic", (SLOT_W - 64) / 2, (SLOT_H - 64) / 2, frm=n, to=n) for n in range(1, ITEMS + 1)]
+    parts += [C(holder, "mj", to=ITEMS), T("", style(10, CREAM), "strName", 0, 0, to=ITEMS, visible=False)]
+    slot = pkg.cls("QGame1.InvSlot", parts, frames=ITEMS, auto_play=False, mouse_children=False,
+                   comment="An inventory slot: page N shows item N; mj holds the hint's glow.")
+    return [C(slot, "i%d" % k, SLOT_X, SLOT_Y + (k - 1) * SLOT_STEP) for k in range(1, SLOTS + 1)]

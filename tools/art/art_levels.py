@@ -169,7 +169,8 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
     def H(n, x=0, y=0, frm=None, to=None):
         return C(hold, n, x, y, frm=frm, to=to)
 
-    content = pkg.cls(name + ".mcContent", [C(pkg.cls(name + ".mcContainer", [H("inventoryUI")]), "mcContainer")])
+    slots = art_level1.inventory(pkg, hold) if number == 1 else []
+    content = pkg.cls(name + ".mcContent", [C(pkg.cls(name + ".mcContainer", [H("inventoryUI")] + slots), "mcContainer")])
     hint_box = pkg.cls(name + ".mcHintContainer", [H("mcHint")])
     tagline = pkg.text("startprompt.tzt3", style(26, CREAM, "center", False, True, 640, 80), pkg.lt_nt())
     inst_title = pkg.text("howtoplay.title", style(40, LAMP, "center", True, False, 800), pkg.lt_nt())
@@ -210,8 +211,8 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         S(cong_art, "congart", frm=41, to=41),
         # holders of the game screen, over every room and the end
         H("zoomUI", frm=g, to=40),
-        C(content, "mcContent", frm=g, to=40),
         H("scrollMc", frm=g, to=41),
+        C(content, "mcContent", frm=g, to=40),  # the slots show in the bar's window, over it
         H("mcGamePlayUiContainer", frm=g, to=41),
         H("puzzC_UI", frm=g, to=40),
         C(hint_box, "mcHintContainer", frm=4, to=41),
@@ -219,6 +220,8 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         H("congUI2", frm=g, to=41),
         H("congUI", frm=41, to=41),
     ]
+    if number == 1:
+        scene.append(H("pobjMc", 963, 268, frm=g, to=40))  # where a picked-up item flies
     scene += level_title(pkg, number, 38)
     scene_cls = pkg.cls("GameMc_%d" % number, scene, frames=FRAMES, labels=LABELS, behaviour=behaviour,
                         auto_play=False, comment="The level's scene clip: every screen of the level is a frame.")

@@ -6,9 +6,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
+#include "content/text_table.h"
 #include "level/level1/data_1.h"
 #include "level/runtime/scene_clip.h"
 
@@ -36,6 +40,38 @@ public:
     // the pressed slot hidden.
     void openExamineView(display::DisplayObject& slot);
 
+    // ---- inventory (inventory.cpp)
+    static constexpr int kScrollSteps = 15;
+    static constexpr double kScrollStep = 280;
+    static constexpr double kScrollSettle = 4;
+    static constexpr time::Millis kFlight = 500;
+    static constexpr time::Millis kGrow = 200;
+    // The pick-up of item `id` whose flag is `flagName`, from the stage point `from`: false
+    // (and nothing set) when the item is already held or used, or all 49 slots are held.
+    bool clickFunction(int id, const std::string& flagName, display::Point from);
+    void hideinventary();
+    void downFun(display::Clip& slot);
+    void upFun(display::Point at);
+    // A touch that ends without a release (cancelled, or the finger left the stage): the
+    // pressed item goes back to its slot and nothing is used.
+    void dragCancelled();
+    // While an item is pressed, its slot follows the finger at `at` (stage units).
+    void followFinger(display::Point at);
+    void rearrange();
+    void restore();
+    void onArrowUP();
+    void onArrowDown();
+    std::shared_ptr<display::Clip> slot(int k) const;
+    int itemIn(int k) const;  // the item of slot k, or 0
+
+    std::array<bool, runtime::kInventorySlots + 2> placed{};  // slot k is occupied
+    std::vector<display::Point> posXY;  // home positions; entry 0 unused (posXarray, posYarray)
+    int scr_count = 0;
+    double Nx = 0, Ny = 0, Nx1 = 0, Ny1 = 0;
+    bool clicked = false;
+    std::shared_ptr<display::Clip> globalMc;
+    int CFrameL = 0;
+
     std::string backFrame;  // back target of the current close-up
     std::string lastFrame;  // the scene the examine view was opened from
     std::string lastobj;    // the inventory slot whose item is being examined
@@ -51,6 +87,9 @@ protected:
     void navigationStart() override;
     void removeNavigationHandlers() override;
     void onSceneEntered(std::string_view label) override;
+    void inventorySetUp() override;
+    void inventoryStart(bool fresh) override;
+    void removeInventoryHandlers() override;
 
 private:
     void enterRoom();
@@ -60,6 +99,22 @@ private:
     void allowAutoHints() { if (!data().tutovar) hintcheck = true; }
     bool tutorialSkipShown() const;
     void show(std::string_view path, bool shown);
+    bool *flagOf(const std::string& name);
+    bool* useFlagOf(int item);
+    void putInSlot(int k, int item, bool shown);
+    void emptySlot(int k);
+    void packSlots();
+    void showStripStart();
+    void fitSlotsToWindow();
+
+    void endPress();
+    bool useOn(int item, const char* sceneLabel, const char* target, bool& flag, const std::string& key);
+    void holderCompletion(const char* target, bool a, bool b, bool c, bool& solved, const std::string& key);
+    void scroll(int direction);
+    void OncompleteFunction1();
+    display::Point press_{};
+    std::optional<content::TextTable> names_;  // the item names, built with the play screen
+    void scrollfun() {}
     // Areas still to come, called at their places.
     void hintloadfun() {}
     void loaderinc() {}
