@@ -125,6 +125,29 @@ TEST_F(Inventory, AUseClosesTheGapAndStoresItsFlag) {
     EXPECT_EQ(holder->currentFrame(), 1) << "one skull does not fill the holder";
 }
 
+TEST_F(Inventory, TheSkullsFillTheHolderInAnyOrderAndItPlaysAfterTheThird) {
+    play();
+    for (int id : {7, 5, 6}) pickUp(id);
+    tap("zoom8");
+    auto holder = receptacle("puz8", {300, 200, 200, 200});
+    for (const char* image : {"i5", "i6", "i7"}) {
+        auto c = std::make_shared<display::Clip>();
+        c->setName(image);
+        c->setVisible(false);
+        holder->addChild(c);
+    }
+    for (int used = 0; used < 3; ++used) {
+        EXPECT_FALSE(game().data().puzzlesolved[6]);
+        dragSlot(1, {400, 300});
+    }
+    for (const char* image : {"puz8.i5", "puz8.i6", "puz8.i7"}) EXPECT_TRUE(find(image)->visible()) << image;
+    EXPECT_TRUE(record()["puzzlesolved6"].asBool());
+    EXPECT_TRUE(strip().empty());
+    EXPECT_EQ(holder->currentFrame(), 1) << "the slide sounds first";
+    advance(200);
+    EXPECT_EQ(holder->currentFrame(), 2);
+}
+
 TEST_F(Inventory, ReleasesThatUseNothingReturnTheItemToItsSlot) {
     struct Case {
         const char* what;
