@@ -1,8 +1,9 @@
 // GameMc_1 (behaviour "GameMc_1"), level 1's scene clip: the shared flows of the level
 // runtime on level 1's state object Data_1, with the 42 frames of its timeline (see
-// docs/level-runtime.md), and level 1's scene navigation (scene_navigation.cpp): the tap
-// dispatch by control name, the entry script of every scene and the examine view.
-// Level 1's items, puzzles, hints, intro and tutorial fill the runtime's hooks as they come.
+// docs/level-runtime.md), level 1's scene navigation (scene_navigation.cpp: the tap dispatch
+// by control name, the entry script of every scene, the examine view) and its inventory
+// (inventory.cpp: the 49 slots, pick-up, use, scroll). See docs/level1.md. Level 1's scene
+// objects, hints, intro and tutorial fill the runtime's hooks as they come.
 #pragma once
 
 #include <array>
