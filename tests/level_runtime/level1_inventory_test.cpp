@@ -153,12 +153,13 @@ TEST_F(Inventory, ReleasesThatUseNothingReturnTheItemToItsSlot) {
         const char* what;
         const char* scene;
         display::Point to;
-        bool cancel;
+        enum { Release, Cancel, OffStage } end;
     } cases[] = {
-        {"on nothing", "zoom4", {100, 150}, false},
-        {"on the wrong receptacle's scene", "zoom8", {400, 300}, false},
-        {"without moving", "zoom4", {}, false},
-        {"cancelled", "zoom4", {400, 300}, true},
+        {"on nothing", "zoom4", {100, 150}, Case::Release},
+        {"on the wrong receptacle's scene", "zoom8", {400, 300}, Case::Release},
+        {"without moving", "zoom4", {}, Case::Release},
+        {"cancelled", "zoom4", {400, 300}, Case::Cancel},
+        {"the finger leaves the stage", "zoom4", {1030, 300}, Case::OffStage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,8 +170,12 @@ TEST_F(Inventory, ReleasesThatUseNothingReturnTheItemToItsSlot) {
         auto s = game().slot(1);
         const display::Point home{s->x(), s->y()};
         game().downFun(*s);
-        if (c.cancel) {
+        if (c.end == Case::Cancel) {
             game().dragCancelled();
+        } else if (c.end == Case::OffStage) {
+            game().followFinger({400, 300});  // over the lamp's receptacle, then off the edge
+            display::dispatchBubbling(*s, display::EventType::Out, c.to);
+            game().upFun({400, 300});  // a late release over the receptacle uses nothing
         } else {
             const auto b = s->stageBounds();
             game().upFun(c.to.x == 0 ? display::Point{b.x + b.width / 2, b.y + b.height / 2} : c.to);

@@ -8,6 +8,7 @@
 
 #include "content/item_names.h"
 #include "level/level1/game_mc_1.h"
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 
 namespace qv::level::level1 {
@@ -125,8 +126,10 @@ void GameMc_1::hideinventary() {
     addEventListener(EventType::Release, "upFun", [this](const Event& e) { upFun(e.stage); });
     addEventListener(EventType::Move, "drag", [this](const Event& e) { followFinger(e.stage); });
     addEventListener(EventType::Out, "dragOut", [this](const Event& e) {
-        // The finger left the level (off the stage, or the touch was cancelled).
-        if (e.target == this) dragCancelled();
+        // The finger left the level: off the stage, or out of the scene clip itself.
+        const bool offStage = e.stage.x < 0 || e.stage.y < 0 || e.stage.x > display::Stage::kWidth ||
+                              e.stage.y > display::Stage::kHeight;
+        if (e.target == this || offStage) dragCancelled();
     });
     if (saved) {
         packSlots();  // a restored strip with a gap (an item dropped above) is closed up
