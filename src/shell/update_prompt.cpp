@@ -75,7 +75,7 @@ void UpdatePrompt::processXML(std::string_view feed) {
 }
 
 void UpdatePrompt::processUpdateXML(const std::string& version) {
-    version1_ = version;
+    shell_.version1 = version;
     if (offers::isNewerVersion(version, shell_.CurrentVer)) {
         if (auto pop = clipNamed(shell_, "updatepop")) {
             // The prompt was made with the main clip, before the saved language was read.
@@ -91,7 +91,7 @@ void UpdatePrompt::processUpdateXML(const std::string& version) {
 }
 
 bool UpdatePrompt::rewardDue() const {
-    return shell_.fields().IsUpdateClicked && version1_ && offers::isSameVersion(*version1_, shell_.CurrentVer);
+    return shell_.fields().IsUpdateClicked && offers::isSameVersion(shell_.version1, shell_.CurrentVer);
 }
 
 void UpdatePrompt::showRewardPanelIfDue() {

@@ -6,7 +6,6 @@
 // the path "/multipleoffers/SeasonalOfferXML.xml" and a cache-busting query follow it.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,11 +39,10 @@ public:
     // The feed's text: its version element's `id` goes to processUpdateXML; a feed that is
     // no feed changes nothing.
     void processXML(std::string_view feed);
-    // The prompt and reward rules for the feed's version text.
+    // The prompt and reward rules for the feed's version text, which becomes the shell's
+    // `version1` (empty until a feed arrives).
     void processUpdateXML(const std::string& version);
 
-    // The version last read from the feed; nothing until a feed arrives.
-    const std::optional<std::string>& version1() const { return version1_; }
     // The reward is due: the prompt was seen and the app now runs the feed's version.
     bool rewardDue() const;
     // The title's decision: rewardPanel shows when the reward is due, else it hides.
@@ -62,7 +60,6 @@ private:
     store::AppUpdateService* store_;
     net::RequestHandle request_;
     bool requested_ = false;
-    std::optional<std::string> version1_;
 };
 
 

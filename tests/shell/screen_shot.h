@@ -1,4 +1,4 @@
-// Saving what the stage shows as a picture in out/screens/ of the source tree, for the
+// Saving what the stage shows as a picture in out/screens/ of the build tree, for the
 // screens tests.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace qv::shell::test {
 
-inline const std::filesystem::path kScreens = std::filesystem::path(QV_SOURCE_DIR) / "out" / "screens";
+inline const std::filesystem::path kScreens = std::filesystem::path(QV_BINARY_DIR) / "out" / "screens";
 
 inline void save(ShellHarness& h, const std::string& name) {
     render::SoftwareCanvas canvas;

@@ -1,5 +1,5 @@
 // Pictures of the update prompt and the update reward panel over the title in four languages,
-// written to out/screens/ of the source tree for people to look at.
+// written to out/screens/ of the build tree for people to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>

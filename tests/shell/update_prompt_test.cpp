@@ -57,7 +57,6 @@ void launchToTitle(ShellHarness& h, const char* appVersion = nullptr, bool relau
     ASSERT_TRUE(h.consent().answerUpdate(true, ads::ConsentStatus::NotRequired, false));
     h.advanceBy(200);
     ASSERT_EQ(h.label(), "title1");
-    h.shell().showUpdateReward();  // the title's step
 }
 
 void tap(ShellHarness& h, const std::string& path) {
