@@ -221,8 +221,8 @@ def complete_panel(pkg):
                      behaviour="KitCoinTotal", comment="coinT: the balance after the level bonus.")
     badge = lambda name, kind: pkg.cls(name, [S([rrect(0, 0, 64, 64, 16, "#111826", MIST, 2)] +  # noqa: E731
                                                 icon(kind, 12, 12, 40, CREAM))], mouse_children=False)
-    stars = pkg.cls("KitPraiseStars", [S([star(0, 0, 30, 12, 5, GOLD), star(170, -8, 36, 14, 5, GOLD),
-                                          star(340, 0, 30, 12, 5, GOLD)])], mouse_children=False)
+    stars = pkg.cls("KitPraiseStars", [S([star(0, 0, 30, 12, 5, GOLD), star(240, -8, 36, 14, 5, GOLD),
+                                          star(480, 0, 30, 12, 5, GOLD)])], mouse_children=False)
     next_ribbon = pkg.cls("KitNextMarker", [S([rrect(0, 0, 48, 48, 24, alpha(GOLD, 0.25))] +
                                               icon("arrow_right", 8, 8, 32, GOLD))], mouse_children=False,
                           comment="mccs: present on levels that offer a next level.")
@@ -233,11 +233,11 @@ def complete_panel(pkg):
          C(button(pkg, "KitPlayAgainSmall", 220, 68, "levelcomplete.playagnbtn1", "stone", "refresh", 24),
            "playagnbtn", 402, 300, frm=1, to=1),
          S(dimmer(), "dim", **pg), S(card(w, h, "dusk"), "card", x, y, **pg),
-         C(stars, "stars", x + w / 2 - 170, y + 44, **pg),
-         C(t("levelcomplete.achivetxt1", 18, GOLD, width=160), "achivetxt1", x + w / 2 - 250, y + 78, **pg),
-         C(t("levelcomplete.achivetxt2", 18, GOLD, width=160), "achivetxt2", x + w / 2 - 80, y + 78, **pg),
-         C(t("levelcomplete.achivetxt3", 18, GOLD, width=160), "achivetxt3", x + w / 2 + 90, y + 78, **pg),
-         C(t("levelcomplete.title", 38, CREAM, width=w - 80), "title", x + 40, y + 110, **pg),
+         C(stars, "stars", x + w / 2 - 240, y + 44, **pg),
+         C(t("levelcomplete.achivetxt1", 17, GOLD, width=236), "achivetxt1", x + w / 2 - 358, y + 80, **pg),
+         C(t("levelcomplete.achivetxt2", 17, GOLD, width=236), "achivetxt2", x + w / 2 - 118, y + 80, **pg),
+         C(t("levelcomplete.achivetxt3", 17, GOLD, width=236), "achivetxt3", x + w / 2 + 122, y + 80, **pg),
+         C(t("levelcomplete.title", 38, CREAM, width=w - 80), "title", x + 40, y + 114, **pg),
          C(t("levelcomplete.lnum", 22, MIST, "right", width=140), "lnum_label", x + 60, y + 176, **pg),
          T("1", style(30, CREAM, "left", True, False, 80), "Lnum", x + 210, y + 170, **pg),
          C(t("levelcomplete.score1", 22, MIST, "right", width=140), "score_label", x + 300, y + 176, **pg),
@@ -245,22 +245,21 @@ def complete_panel(pkg):
          C(coin_t, "coinT", x + w - 230, y + 166, **pg),
          C(t("levelcomplete.commentmc", 22, CREAM, bold=False, width=w - 120, height=64), "commentMc",
            x + 60, y + 232, **pg),
-         C(button(pkg, "KitNextLevel", 250, 76, "levelcomplete.next_btn", "gold", "arrow_right", 26), "next_btn",
+         C(button(pkg, "KitNextLevel", 330, 76, "levelcomplete.next_btn", "gold", "arrow_right", 22), "next_btn",
            x + 40, y + 300, **pg),
-         C(next_ribbon, "mccs", x + 300, y + 314, **pg),
-         C(button(pkg, "KitPlayAgain", 250, 76, "levelcomplete.playagnbtn1", "teal", "refresh", 26), "playagnbtn1",
+         C(next_ribbon, "mccs", x + 380, y + 314, **pg),
+         C(button(pkg, "KitPlayAgain", 330, 76, "levelcomplete.playagnbtn1", "teal", "refresh", 22), "playagnbtn1",
            x + 40, y + 392, **pg),
-         C(button(pkg, "KitPlayAgainNow", 250, 76, "levelcomplete.playagnbtn3", "teal", "refresh", 26),
+         C(button(pkg, "KitPlayAgainNow", 330, 76, "levelcomplete.playagnbtn3", "teal", "refresh", 22),
            "playagnbtn3", x + 40, y + 392, **pg),
-         C(promo, "promo1", x + 370, y + 300, **pg),
-         C(badge("KitStoreBadgeA", "play"), "gapp", x + 596, y + 300, **pg),
-         C(badge("KitStoreBadgeB", "star"), "iapp", x + 680, y + 300, **pg),
-         C("KitHomeButton", "Home_btn",
-           x + 440, y + 436, **pg),
+         C(promo, "promo1", x + 440, y + 296, **pg),
+         C(badge("KitStoreBadgeA", "play"), "gapp", x + 652, y + 296, **pg),
+         C(badge("KitStoreBadgeB", "star"), "iapp", x + 728, y + 296, **pg),
+         C("KitHomeButton", "Home_btn", x + 450, y + 424, **pg),
          C(round_button(pkg, "KitCongShare", 64, "share", "stone", "levelcomplete.share_btn"), "share_btn",
-           x + 560, y + 436, **pg),
+           x + 575, y + 424, **pg),
          C(round_button(pkg, "KitCongSupport", 64, "mail", "stone", "levelcomplete.support"), "support",
-           x + 680, y + 436, **pg)]
+           x + 700, y + 424, **pg)]
     pkg.cls("fgameCong", p, frames=2, auto_play=False, behaviour="fgameCong",
             comment="The level-complete panel: page 1 stops, page 2 is the panel. playagnbtn3 (the shell's) "
                     "lies over playagnbtn1 (the level's): one button shows.")
