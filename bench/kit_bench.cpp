@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "level/contract/common_code.h"
 #include "level/kit/kit_behaviours.h"
@@ -40,9 +42,10 @@ void BM_LoadKitPackage(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadKitPackage)->Unit(benchmark::kMillisecond);
 
-void BM_KitOfTheGameScreen(benchmark::State& state) {
+// Creates the named classes as one screen does, again and again.
+void buildScreen(benchmark::State& state, std::vector<std::string> screen, bool inALevel) {
     level::CommonCode bridge;
-    bridge.isMobilePlatform = true;
+    bridge.isMobilePlatform = inALevel;
     packages::BehaviourRegistry behaviours;
     registerKit(behaviours, bridge);
     packages::ClassSpace classes(behaviours);
@@ -51,27 +54,18 @@ void BM_KitOfTheGameScreen(benchmark::State& state) {
         state.SkipWithError("the kit package did not load");
         return;
     }
-    const char* screen[] = {"fGamePlayUI", "HScrollbar_1", "Settings_panel", "PauseUI", "BtnZel", "start_txt"};
     for (auto _ : state) {
-        for (const char* cls : screen) benchmark::DoNotOptimize(classes.instantiateClip(cls));
+        for (const auto& cls : screen) benchmark::DoNotOptimize(classes.instantiateClip(cls));
     }
+}
+
+void BM_KitOfTheGameScreen(benchmark::State& state) {
+    buildScreen(state, {"fGamePlayUI", "HScrollbar_1", "Settings_panel", "PauseUI", "BtnZel", "start_txt"}, true);
 }
 BENCHMARK(BM_KitOfTheGameScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_KitOfTheStartScreen(benchmark::State& state) {
-    level::CommonCode bridge;
-    packages::BehaviourRegistry behaviours;
-    registerKit(behaviours, bridge);
-    packages::ClassSpace classes(behaviours);
-    auto package = packages::loadPackageFile(kKit, behaviours);
-    if (!package || !classes.add(std::move(*package))) {
-        state.SkipWithError("the kit package did not load");
-        return;
-    }
-    const char* screen[] = {"mcLanguagePanel", "Sharepop", "BtnLoad", "playbtn", "BtnZel", "BtnHome"};
-    for (auto _ : state) {
-        for (const char* cls : screen) benchmark::DoNotOptimize(classes.instantiateClip(cls));
-    }
+    buildScreen(state, {"mcLanguagePanel", "Sharepop", "BtnLoad", "playbtn", "BtnZel", "BtnHome"}, false);
 }
 BENCHMARK(BM_KitOfTheStartScreen)->Unit(benchmark::kMicrosecond);
 
