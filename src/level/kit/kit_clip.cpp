@@ -25,7 +25,8 @@ void KitClip::wire(display::DisplayObject* target, display::EventType type, Acti
     if (!target || !action) return;
     std::weak_ptr<display::DisplayObject> self = weak_from_this();
     target->addEventListener(type, kHandlerKey, [self, action = std::move(action)](const display::Event& e) {
-        if (self.expired()) return;
+        const auto keep = self.lock();  // alive while its action runs, whatever the action removes
+        if (!keep) return;
         action(e);
     });
 }
