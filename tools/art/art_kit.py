@@ -299,7 +299,7 @@ def start_prompt(pkg):
     x, y = (1024 - w) // 2, 150
     p = [S(dimmer(), "dim"), S(card(w, h, "dusk"), "card", x, y),
          S([star(x + 40, y + 40, 14, 6, 4, LAMP), star(x + w - 40, y + 40, 14, 6, 4, LAMP)], "sparks"),
-         C(button(pkg, "KitPromptGo", 280, 84, "continuepop.btncontinue", "gold", "arrow_right", 30), "goto_game",
+         C(button(pkg, "KitPromptGo", 280, 84, "levelprompt.goto_game", "gold", "arrow_right", 30), "goto_game",
            x + (w - 280) // 2, y + h - 120)]
     pkg.cls("start_txt", p, comment="The start and end prompt; the level's text goes in x 252 to 772, y 176 to 310.")
 
