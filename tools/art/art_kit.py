@@ -266,12 +266,12 @@ def complete_panel(pkg):
 
 
 def inventory_bar(pkg):
-    """HScrollbar_1, the inventory bar down the right edge: the settings button on top, the
-    back arrow mcUpLeft, the window the level's slots scroll through (three slots of 93 units
-    a step) beside the track mcTrack with its thumb mcDrag, and the forward arrow
-    mcDownRight."""
+    """HScrollbar_1, the inventory bar down the right edge: the back arrow mcUpLeft, the
+    window the level's slots scroll through (three slots of 93 units a step) beside the
+    track mcTrack with its thumb mcDrag, and the forward arrow mcDownRight; the settings
+    button beside the bar's top. The corner below the bar stays free for the brand button."""
     x, w = 920, 96
-    win_y, win_h = 228, 288
+    win_y, win_h = 160, 280
     arrow = lambda name, up: pkg.cls(name, [S(  # noqa: E731
         [rrect(0, 5, w - 16, 64, 20, "#26314f"), rrect(0, 0, w - 16, 64, 20, STONE, alpha(CREAM, 0.85), 3)] +
         [polygon([(20, 42), (40, 20), (60, 42)] if up else [(20, 22), (40, 44), (60, 22)], CREAM)])],
@@ -281,14 +281,14 @@ def inventory_bar(pkg):
     track = pkg.cls("KitScrollTrack", [S([rrect(0, 0, 12, win_h, 6, alpha(NIGHT, 0.9), alpha(MIST, 0.5), 2)],
                                          "rail"),
                                        C(thumb, "mcDrag")], comment="mcTrack: the rail and its thumb.")
-    p = [S([rrect(x - 8, 82, w + 16, 514, 26, alpha(NIGHT, 0.78), alpha(GOLD, 0.55), 3),
+    p = [S([rrect(x - 8, 80, w + 16, 442, 26, alpha(NIGHT, 0.78), alpha(GOLD, 0.55), 3),
             rrect(x + 2, win_y - 6, w - 14, win_h + 12, 16, alpha(SHADE, 0.55), alpha(MIST, 0.35), 2)], "back"),
-         C(round_button(pkg, "KitInventorySettings", 68, "gear", "stone"), "settings_btn", x + 14, 90),
-         C(arrow("KitInventoryBack", True), "mcUpLeft", x + 8, win_y - 76),
+         C(round_button(pkg, "KitInventorySettings", 68, "gear", "stone"), "settings_btn", 836, 84),
+         C(arrow("KitInventoryBack", True), "mcUpLeft", x + 8, win_y - 72),
          C(track, "mcTrack", x + w - 6, win_y),
-         C(arrow("KitInventoryForward", False), "mcDownRight", x + 8, win_y + win_h + 10)]
-    pkg.cls("HScrollbar_1", p, comment="The inventory bar: settings button, arrows and scroll track. The "
-                                       "level's slots show in the window x 926 to 1000, y 222 to 522.")
+         C(arrow("KitInventoryForward", False), "mcDownRight", x + 8, win_y + win_h + 8)]
+    pkg.cls("HScrollbar_1", p, comment="The inventory bar: arrows, scroll track and the settings button. The "
+                                       "level's slots show in the window x 922 to 1004, y 154 to 446.")
 
 
 def start_prompt(pkg):
