@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "platform/display/text_field.h"
 
 namespace qv::level::kit {
 namespace {
@@ -44,13 +43,6 @@ void KitClip::showBridgeLanguage() {
 
 void sendToGame(display::Clip* scene) {
     if (scene) scene->gotoAndStop("game");
-}
-
-bool setTextOf(const display::Clip& holder, std::string_view path, const std::string& text) {
-    auto field = std::dynamic_pointer_cast<display::TextField>(holder.childByPath(path));
-    if (!field) return false;
-    field->setText(text);
-    return true;
 }
 
 std::shared_ptr<display::Clip> clipOf(const display::Clip& holder, std::string_view path) {
