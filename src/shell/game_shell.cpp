@@ -150,3 +150,11 @@ void GameShell::mainplaysound() {
 }
 
 }  // namespace qv::shell
+
+namespace qv::shell {
+
+void GameShell::soundOff() { services_.audio.stopAll(); }
+
+audio::AudioEngine* GameShell::soundEngine() { return &services_.audio; }
+
+}  // namespace qv::shell
