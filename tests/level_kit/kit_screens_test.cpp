@@ -76,7 +76,7 @@ protected:
         setText(*hud, "timeText", "03:27");
         setText(*hud, "txtObject", "skull");
         auto zel = holder("ZelUI");
-        zel->setPosition(968, 560);  // where the level's art puts the holder
+        zel->setPosition(150, 548);  // where the level's art puts the holder
         make("BtnZel", zel.get());
         make("HScrollbar_1", holder("scrollMc").get());
         return hud;
@@ -130,7 +130,7 @@ TEST_P(KitScreens, EveryScreenOfTheKit) {
         load->setPosition(382, 436);
         make("BtnLoad", load.get());
         auto zel = holder("ZelUI");
-        zel->setPosition(968, 560);  // where the level's art puts the holder
+        zel->setPosition(150, 548);  // where the level's art puts the holder
         make("BtnZel", zel.get());
         save("start-" + lang);
         make("Sharepop")->setVisible(true);

@@ -268,8 +268,8 @@ def complete_panel(pkg):
 def inventory_bar(pkg):
     """HScrollbar_1, the inventory bar down the right edge: the back arrow mcUpLeft, the
     window the level's slots scroll through (three slots of 93 units a step) beside the
-    track mcTrack with its thumb mcDrag, and the forward arrow mcDownRight; the settings
-    button beside the bar's top. The corner below the bar stays free for the brand button."""
+    track mcTrack with its thumb mcDrag, the forward arrow mcDownRight and, at the foot, the
+    settings button. The bar keeps right of x 912, clear of the rooms' hotspots."""
     x, w = 920, 96
     win_y, win_h = 160, 280
     arrow = lambda name, up: pkg.cls(name, [S(  # noqa: E731
@@ -281,9 +281,9 @@ def inventory_bar(pkg):
     track = pkg.cls("KitScrollTrack", [S([rrect(0, 0, 12, win_h, 6, alpha(NIGHT, 0.9), alpha(MIST, 0.5), 2)],
                                          "rail"),
                                        C(thumb, "mcDrag")], comment="mcTrack: the rail and its thumb.")
-    p = [S([rrect(x - 8, 80, w + 16, 442, 26, alpha(NIGHT, 0.78), alpha(GOLD, 0.55), 3),
+    p = [S([rrect(x - 8, 80, w + 16, 516, 26, alpha(NIGHT, 0.78), alpha(GOLD, 0.55), 3),
             rrect(x + 2, win_y - 6, w - 14, win_h + 12, 16, alpha(SHADE, 0.55), alpha(MIST, 0.35), 2)], "back"),
-         C(round_button(pkg, "KitInventorySettings", 68, "gear", "stone"), "settings_btn", 836, 84),
+         C(round_button(pkg, "KitInventorySettings", 68, "gear", "stone"), "settings_btn", x + 14, 522),
          C(arrow("KitInventoryBack", True), "mcUpLeft", x + 8, win_y - 72),
          C(track, "mcTrack", x + w - 6, win_y),
          C(arrow("KitInventoryForward", False), "mcDownRight", x + 8, win_y + win_h + 8)]
