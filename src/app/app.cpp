@@ -32,9 +32,10 @@ App::App(Options options, nlohmann::json config)
       audio_([this](const std::string& name) { return classes_.sound(name); }),
       pointer_(stage_) {
     dataDir_ = options_.dataDir.empty() ? storage::PrivateStorage::defaultDirectory().string() : options_.dataDir;
+    analytics_ = std::make_unique<analytics::JsonLinesAnalyticsSink>(dataDir_, scheduler_);
     services_ = std::make_unique<host::Services>(host::Services{
         scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_,
-        config_.value("bundleDir", std::string()), dataDir_, options_.headless});
+        config_.value("bundleDir", std::string()), dataDir_, options_.headless, analytics_.get()});
 }
 
 App::~App() {
@@ -78,6 +79,7 @@ int App::runScript() {
         std::fprintf(stderr, "quorvane: cannot read script %s\n", options_.scriptFile.c_str());
         return 1;
     }
+    const std::uint64_t firstSeq = analytics_->nextSeq();
     startGame();
     render::NullRenderer renderer;
     DriverHooks hooks;
@@ -94,6 +96,12 @@ int App::runScript() {
     hooks.screenshot = [this](const std::string& file) { return screenshot(file); };
     hooks.networkBusy = [this] { return http_.activeCount() > 0; };
     hooks.waitForNetwork = [this](int ms) { http_.waitForActivity(ms); };
+    hooks.analytics = [this, firstSeq] {
+        std::vector<analytics::AnalyticsEvent> events;
+        for (auto& logged : analytics_->readBack())
+            if (logged.seq >= firstSeq) events.push_back(std::move(logged.event));
+        return events;
+    };
     AutomationDriver driver(std::move(hooks));
     const ScriptOutcome outcome = driver.run(script);
     renderer.render(stage_);

@@ -217,6 +217,10 @@ std::optional<std::string> AutomationDriver::expect(const std::string& args) {
         if (!main) return "the game has no main clip";
         return expectFrame(*main, rest, "the main clip");
     }
+    if (kind == "analytics") {
+        if (!hooks_.analytics) return "the game logs no analytics";
+        return analytics_.check(rest, hooks_.analytics());
+    }
     if (kind == "record") {
         std::string json;
         const std::string key = firstWord(rest, json);

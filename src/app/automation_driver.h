@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/analytics_expectation.h"
+#include "platform/analytics/analytics_sink.h"
 #include "platform/display/geometry.h"
 
 namespace qv::display {
@@ -38,6 +40,8 @@ struct DriverHooks {
     // beside the virtual clock (blocking up to the given ms for network activity).
     std::function<bool()> networkBusy;
     std::function<void(int ms)> waitForNetwork;
+    // The analytics events logged in this run, oldest first.
+    std::function<std::vector<analytics::AnalyticsEvent>()> analytics;
 };
 
 struct ScriptOutcome {
@@ -63,6 +67,7 @@ private:
                                            const std::string& what);
 
     DriverHooks hooks_;
+    AnalyticsExpectation analytics_;
 };
 
 }  // namespace qv::app

@@ -28,6 +28,9 @@ class DisplayMode;
 namespace qv::net {
 class HttpService;
 }
+namespace qv::analytics {
+class AnalyticsSink;
+}
 
 namespace qv::host {
 
@@ -44,6 +47,7 @@ struct Services {
     std::string bundleDir;         // the app's own packages
     std::string dataDir;           // private storage
     bool headless = false;
+    analytics::AnalyticsSink* analytics = nullptr;  // null: the platform offers none
 };
 
 class Game {
