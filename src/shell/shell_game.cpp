@@ -7,6 +7,7 @@
 #include "content/languages.h"
 #include "content/text_table.h"
 #include "platform/ads/local_consent_service.h"
+#include "platform/gameservices/local_game_services.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/packages/class_space.h"
@@ -15,39 +16,20 @@
 #include "platform/system/app_descriptor.h"
 #include "platform/system/link_opener.h"
 #include "platform/system/system_link_opener.h"
+#include "shell/dialog_texts.h"
 #include "shell/game_shell.h"
 #include "shell/shell_behaviours.h"
 #include "shell/shell_services.h"
 #include "shell/state/state_file.h"
 
 namespace qv::shell {
-namespace {
-
-// The consent form in the shell's language, from the translation table; a text the table
-// does not have stays in English.
-ads::ConsentFormTexts consentTexts(const content::TextTable* table, const std::string& languge) {
-    ads::ConsentFormTexts texts;
-    if (!table) return texts;
-    bool any = false;
-    auto take = [&](const char* key, std::string& out) {
-        const std::string_view text = table->text(key, languge);
-        if (text.empty()) return;
-        out = std::string(text);
-        any = true;
-    };
-    take("consent.title", texts.title);
-    take("consent.message", texts.message);
-    take("consent.agree", texts.agree);
-    take("consent.refuse", texts.refuse);
-    if (any) texts.lang = std::string(content::tagOfLabel(languge));
-    if (texts.lang.empty()) texts.lang = "en";
-    return texts;
-}
-
-}  // namespace
 
 ShellGame::ShellGame(host::Services& host, ShellGameParts parts)
-    : host_(host), storage_(host.dataDir), consent_(std::move(parts.consent)), openLink_(std::move(parts.openLink)) {}
+    : host_(host),
+      storage_(host.dataDir),
+      consent_(std::move(parts.consent)),
+      gameServices_(std::move(parts.gameServices)),
+      openLink_(std::move(parts.openLink)) {}
 
 ShellGame::~ShellGame() {
     // The shell goes first: it holds timers and clips that reach the services below.
@@ -93,10 +75,17 @@ void ShellGame::start() {
             host_.scheduler, host_.stage, storage_, ads::localConsentConfig(host_.config),
             [this] { return consentTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
     }
+    if (!gameServices_) {
+        gameServices_ = std::make_unique<gameservices::LocalGameServices>(
+            host_.scheduler, host_.stage, host_.http, storage_, gameservices::localGameServicesConfig(host_.config),
+            [this] { return gameServicesTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
+    }
     services_ = std::make_unique<ShellServices>(ShellServices{
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
         storage_, *consent_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
         program_});
+    services_->gameServices = gameServices_.get();
+    services_->analytics = host_.analytics;
     registerShellBehaviours(host_.behaviours, *services_);
 
     if (!host_.classes.hasPackage(kAppPackage)) {

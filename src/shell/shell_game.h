@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ads/consent_service.h"
+#include "platform/gameservices/game_services.h"
 #include "platform/host/game.h"
 #include "platform/storage/private_storage.h"
 #include "shell/class_lookup.h"
@@ -29,6 +30,7 @@ struct ShellServices;
 // Pieces a test may put in place of the platform's own.
 struct ShellGameParts {
     std::unique_ptr<ads::ConsentService> consent;           // null: the local service
+    std::unique_ptr<gameservices::GameServices> gameServices;  // null: the desktop client
     std::function<bool(const std::string& link)> openLink;  // null: the system's opener
 };
 
@@ -50,6 +52,7 @@ public:
     GameShell* shell() const { return shell_.get(); }
     ProgramClasses& programClasses() { return program_; }
     ads::ConsentService& consent() { return *consent_; }
+    gameservices::GameServices& gameServices() { return *gameServices_; }
     // Why the game could not start; empty when it did.
     const std::string& startError() const { return startError_; }
 
@@ -60,6 +63,7 @@ private:
     storage::PrivateStorage storage_;
     std::unique_ptr<content::TextTable> texts_;
     std::unique_ptr<ads::ConsentService> consent_;
+    std::unique_ptr<gameservices::GameServices> gameServices_;
     std::function<bool(const std::string&)> openLink_;
     ProgramClasses program_;
     std::unique_ptr<ShellServices> services_;

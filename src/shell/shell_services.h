@@ -1,6 +1,7 @@
 // What the running shell uses of the platform and the app: the clock, the stage, the class
-// space, sound, storage, the adverts service's consent functions, the link opener, the
-// translation table and the app's identity. Owned by ShellGame; outlives the shell.
+// space, sound, storage, the adverts service's consent functions, the game-services client,
+// analytics, the link opener, the translation table and the app's identity. Owned by
+// ShellGame; outlives the shell.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,12 @@ class PrivateStorage;
 }
 namespace qv::ads {
 class ConsentService;
+}
+namespace qv::gameservices {
+class GameServices;
+}
+namespace qv::analytics {
+class AnalyticsSink;
 }
 namespace qv::content {
 class TextTable;
@@ -62,6 +69,8 @@ struct ShellServices {
     // The shell standing on the stage, set by the shell itself while it lives; the behaviours
     // of its translated clips read its language.
     GameShell* shell = nullptr;
+    gameservices::GameServices* gameServices = nullptr;  // the device's game-services client
+    analytics::AnalyticsSink* analytics = nullptr;       // null: the platform offers none
 };
 
 }  // namespace qv::shell

@@ -1,6 +1,6 @@
 // The whole shell on a virtual clock: platform services as the app makes them (silent
 // sound), the stand-in packages in a bundle folder of the test's own, a fresh private
-// storage folder, the scriptable consent service and a link opener that records.
+// storage folder, the scriptable consent and game services and a link opener that records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/scriptable_consent_service.h"
+#include "platform/gameservices/scriptable_game_services.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
@@ -61,6 +62,9 @@ public:
         consent_ = consent.get();
         ShellGameParts parts;
         parts.consent = std::move(consent);
+        auto games = std::make_unique<gameservices::ScriptableGameServices>(scheduler_);
+        games_ = games.get();
+        parts.gameServices = std::move(games);
         parts.openLink = [this](const std::string& link) {
             opened.push_back(link);
             return true;
@@ -100,6 +104,7 @@ public:
     }
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
+    gameservices::ScriptableGameServices& gameServices() { return *games_; }
     packages::ClassSpace& classes() { return classes_; }
     display::Stage& stage() { return stage_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
@@ -126,6 +131,7 @@ private:
     net::HttpClient http_{scheduler_};
     std::unique_ptr<host::Services> services_;
     ads::ScriptableConsentService* consent_ = nullptr;
+    gameservices::ScriptableGameServices* games_ = nullptr;
     std::unique_ptr<ShellGame> game_;
 };
 
