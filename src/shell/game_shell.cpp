@@ -19,6 +19,7 @@ GameShell::GameShell(ShellServices& services)
       calls_(services.scheduler),
       state_(services.storage),
       corner_(*this),
+      analytics_(services.analytics),
       lookup_(services.classes, services.programClasses,
               [this](const std::string& message) {
                   std::fprintf(stderr, "quorvane: %s\n", message.c_str());

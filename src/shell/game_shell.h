@@ -17,6 +17,7 @@
 #include "level/contract/level_host.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/display/clip.h"
+#include "services/analytics/analytics_events.h"
 #include "shell/class_lookup.h"
 #include "shell/consent_gate.h"
 #include "shell/delayed_calls.h"
@@ -143,9 +144,26 @@ public:
     // ---- sound
     void mainplaysound();
 
+    // ---- analytics: the catalogue of events
+    qv::services::AnalyticsEvents& analytics() { return analytics_; }
+    void initAnalytics() { analytics_.initAnalytics(); }
+    void logLevelStartEvent(const std::string& level) { analytics_.logLevelStartEvent(level); }
+    void logLevelEndEvent(const std::string& level) { analytics_.logLevelEndEvent(level); }
+    void logSpendCoinsEvent(const std::string& spent, const std::string& level) {
+        analytics_.logSpendCoinsEvent(spent, level);
+    }
+    void logGameZELserver(const std::string& levelName) { analytics_.logGameZELserver(levelName); }
+    void logGameCLOUDserver(const std::string& levelName) { analytics_.logGameCLOUDserver(levelName); }
+    void logRewardVideoClickedEvent() { analytics_.logRewardVideoClickedEvent(); }
+    void logLevelBonusEvent() { analytics_.logLevelBonusEvent(); }
+    void loglangugeEvent(const std::string& languge) { analytics_.loglangugeEvent(languge); }
+    void logRatingEvent() { analytics_.logRatingEvent(); }
+    void logNewReleaseEvent(const std::string& name) { analytics_.logNewReleaseEvent(name); }
+    void logMoreGameNewsEvent(const std::string& name) { analytics_.logMoreGameNewsEvent(name); }
+    void logMoreGameTitlePage(const std::string& id) { analytics_.logMoreGameTitlePage(id); }
+
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
-    void initAnalytics() {}
     void clearfun(const display::Event& = {}) {}
     void continueFun(const display::Event& = {}) {}
     void startNetworkMonitor() {}
@@ -187,6 +205,7 @@ private:
     DebugChannels debug_;
     StateStore state_;
     NewReleaseCorner corner_;
+    qv::services::AnalyticsEvents analytics_;
     ClassLookup lookup_;
     ConsentGate gate_;
     UiPackages packages_;
