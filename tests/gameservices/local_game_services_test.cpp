@@ -258,7 +258,9 @@ TEST_P(GamesFaults, EverySavedGamesCallEndsAndSaysWhatHappened) {
     d.client->openSavedGame("quorSaveFile", [&](OpenResult r) { opened = r; });
     ASSERT_TRUE(until([&] { return opened.has_value(); })) << "the open never ended";
     EXPECT_EQ(opened->status, GetParam().open) << opened->message;
-    if (opened->status == OpenStatus::Success) EXPECT_EQ(opened->game.data, game.data);
+    if (opened->status == OpenStatus::Success) {
+        EXPECT_EQ(opened->game.data, game.data);
+    }
     std::optional<ListResult> list;
     d.client->listSavedGames([&](ListResult r) { list = r; });
     ASSERT_TRUE(until([&] { return list.has_value(); })) << "the list never ended";
