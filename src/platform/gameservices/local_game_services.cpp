@@ -246,8 +246,11 @@ void LocalGameServices::showChooser(const std::vector<Player>& accounts) {
 
 void LocalGameServices::chosen(std::optional<Player> player) {
     // The panel goes after the tap's handlers have run: it is still being dispatched to.
-    later([this] { removePanel(chooser_); });
-    if (!player) return finishSignIn({false, "cancelled"});
+    later([this, cancelled = !player] {
+        removePanel(chooser_);
+        if (cancelled) finishSignIn({false, "cancelled"});
+    });
+    if (!player) return;
     request(net::HttpMethod::Post, "v1/sessions", {{"account", player->id}}, Auth::Device, [this](Reply r) {
         const auto p = r.body.is_object() && r.body.contains("player") ? playerFrom(r.body["player"]) : std::nullopt;
         const std::string token = textAt(r.body, "token");
