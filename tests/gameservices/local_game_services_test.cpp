@@ -106,17 +106,20 @@ TEST_F(GamesTest, ASessionTheServerForgotSignsTheDeviceOut) {
 }
 
 TEST_F(GamesTest, WithoutTheDeviceKeyNobodySignsIn) {
-    auto c = config();
-    const auto wrongKey = dir / "other.key";
     dir.write("other.key", std::string(64, 'f') + "\n");
-    c.keyFile = wrongKey.string();
-    auto& d = device(nullptr, c);
-    std::optional<SignInResult> result;
-    d.client->signIn([&](SignInResult r) { result = r; });
-    ASSERT_TRUE(until([&] { return result.has_value(); }));
-    EXPECT_FALSE(result->signedIn);
-    EXPECT_FALSE(d.client->chooserShowing());
-    EXPECT_NE(result->message.find("403"), std::string::npos) << result->message;
+    // Another key, no key file, and files that are no key (read bounded, never hanging).
+    for (const std::string& keyFile : {(dir / "other.key").string(), (dir / "missing.key").string(),
+                                       std::string("/dev/zero"), (dir / "games.db").string()}) {
+        auto c = config();
+        c.keyFile = keyFile;
+        auto& d = device(nullptr, c);
+        std::optional<SignInResult> result;
+        d.client->signIn([&](SignInResult r) { result = r; });
+        ASSERT_TRUE(until([&] { return result.has_value(); })) << keyFile;
+        EXPECT_FALSE(result->signedIn) << keyFile;
+        EXPECT_FALSE(d.client->chooserShowing()) << keyFile;
+        EXPECT_NE(result->message.find("403"), std::string::npos) << result->message;
+    }
 }
 
 TEST_F(GamesTest, TheLeaderboardKeepsEachPlayersBestScore) {

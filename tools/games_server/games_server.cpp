@@ -56,10 +56,13 @@ std::optional<json> bodyObject(const httplib::Request& req, httplib::Response& r
 }  // namespace
 
 std::string loadOrCreateDeviceKey(const std::filesystem::path& file, std::string* error) {
-    if (std::ifstream in{file}) {
-        std::string key;
-        std::getline(in, key);
-        if (key.size() >= 32) return key;
+    if (std::ifstream in{file, std::ios::binary}) {
+        // One short line; reading is bounded whatever the file is.
+        std::string key(257, '\0');
+        in.read(key.data(), static_cast<std::streamsize>(key.size()));
+        key.resize(static_cast<std::size_t>(in.gcount()));
+        while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.pop_back();
+        if (key.size() >= 32 && key.size() <= 256 && key.find_first_of("\r\n") == std::string::npos) return key;
         *error = file.string() + " holds no device key";
         return {};
     }

@@ -115,9 +115,13 @@ void LocalGameServices::request(net::HttpMethod method, const std::string& path,
     }
     if (auth == Auth::Session && session_) options.headers.push_back("Authorization: Bearer " + session_->token);
     if (auth == Auth::Device) {
-        std::string key;
-        if (std::ifstream in{config_.keyFile}) std::getline(in, key);
-        if (key.size() > 256) key.clear();
+        // The key is one short line; a file that is anything else gives no key.
+        std::string key(257, '\0');
+        std::ifstream in(config_.keyFile, std::ios::binary);
+        in.read(key.data(), static_cast<std::streamsize>(key.size()));
+        key.resize(in ? 0 : static_cast<std::size_t>(in.gcount()));
+        while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.pop_back();
+        if (key.find_first_of("\r\n") != std::string::npos) key.clear();
         options.headers.push_back("X-Device-Key: " + key);
     }
     const std::uint64_t id = nextRequest_++;
