@@ -92,10 +92,12 @@ TEST_F(GamesServerEdge, RefusesOversizedAndMalformedBodiesAndHostileNames) {
     EXPECT_EQ(list["snapshots"].size(), 1u);
 }
 
-TEST_F(GamesServerEdge, KeepsItsDataInWalModeAndItsKeyOwnerOnly) {
-    struct stat st {};
-    ASSERT_EQ(::stat((dir / "games.key").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+TEST_F(GamesServerEdge, KeepsItsDataInWalModeAndOwnerOnly) {
+    for (const char* file : {"games.key", "games.db", "games.db-wal"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / file).c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file << ": the player's data is theirs";
+    }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "games.db").c_str(), &db), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;

@@ -1,7 +1,9 @@
 // The SQLite store of quorvane-games; see games_store.h.
 #include "games_server/games_store.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 #include <openssl/rand.h>
 
 #include <chrono>
@@ -103,6 +105,8 @@ std::string sha256Hex(const std::string& text) {
 }
 
 std::unique_ptr<GamesStore> GamesStore::open(const std::filesystem::path& file, std::string* error) {
+    // Owner-only from the start; SQLite gives its -wal and -shm files the same mode.
+    if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
