@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/scriptable_consent_service.h"
+#include "platform/analytics/analytics_sink.h"
 #include "platform/gameservices/scriptable_game_services.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/display/stage.h"
@@ -57,7 +58,7 @@ public:
         ASSERT_TRUE(written_);
         services_ = std::make_unique<host::Services>(host::Services{
             scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_, bundlePath_.string(),
-            data_.path().string(), true, {}, [this] { ++quitRequests; }});
+            data_.path().string(), true, {}, [this] { ++quitRequests; }, &analytics});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
         ShellGameParts parts;
@@ -115,6 +116,7 @@ public:
     }
 
     std::vector<std::string> opened;  // links handed to the system
+    analytics::RecordingAnalyticsSink analytics;  // what the game logged
     int quitRequests = 0;             // times the game asked the app to quit
 
 private:
