@@ -1,7 +1,8 @@
 // `expect analytics NAME [KEY=VALUE...]`: the analytics events of the run are checked in the
 // order they were logged. Each expectation looks for the next event, after the one the
 // previous expectation matched, with that name and at least those parameters; the events
-// it passes over stay passed.
+// it passes over stay passed. A value with spaces is written in double quotes:
+// `expect analytics REWARDED_AD-GIFT item_id="LVL BONUS"`.
 #pragma once
 
 #include <optional>

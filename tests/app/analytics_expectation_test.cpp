@@ -13,6 +13,7 @@ const std::vector<AnalyticsEvent> kRun = {
     {"LEVEL_START", {{"level_name", "1"}, {"content_type", "LEVEL_STARTED"}}},
     {"languge", {{"item_id", "english"}, {"content_type", "languge_SELECTED"}}},
     {"LEVEL_END", {{"level_name", "1"}, {"content_type", "LEVEL_ENDED"}}},
+    {"REWARDED_AD-GIFT", {{"item_id", "LVL BONUS"}, {"content_type", "LEVEL BONUS"}}},
 };
 
 TEST(AnalyticsExpectation, MatchesInOrderByNameAndListedParameters) {
@@ -25,6 +26,8 @@ TEST(AnalyticsExpectation, MatchesInOrderByNameAndListedParameters) {
         {"LEVEL_START", false},  // the only one was matched already
         {"LEVEL_END level_name=2", false},
         {"LEVEL_END level_name=1 content_type=LEVEL_ENDED", true},
+        {"REWARDED_AD-GIFT item_id=LVL", false},
+        {"REWARDED_AD-GIFT  item_id=\"LVL BONUS\"   content_type=\"LEVEL BONUS\" ", true},
     };
     AnalyticsExpectation expect;
     for (const auto& step : steps) EXPECT_EQ(!expect.check(step.line, kRun).has_value(), step.holds) << step.line;
@@ -33,7 +36,11 @@ TEST(AnalyticsExpectation, MatchesInOrderByNameAndListedParameters) {
 TEST(AnalyticsExpectation, PassesOverEventsBetweenAndNotBackwards) {
     AnalyticsExpectation expect;
     EXPECT_FALSE(expect.check("LEVEL_END", kRun));
-    const auto why = expect.check("languge item_id=english", kRun);
+    auto why = expect.check("languge item_id=english", kRun);
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find("next logged: REWARDED_AD-GIFT content_type=\"LEVEL BONUS\""), std::string::npos) << *why;
+    EXPECT_FALSE(expect.check("REWARDED_AD-GIFT", kRun));
+    why = expect.check("REWARDED_AD-GIFT", kRun);
     ASSERT_TRUE(why);
     EXPECT_NE(why->find("none logged since"), std::string::npos) << *why;
 }
@@ -46,6 +53,8 @@ TEST(AnalyticsExpectation, SaysWhatCameNextAndRefusesMalformedLines) {
     EXPECT_TRUE(expect.check("", kRun));
     EXPECT_TRUE(expect.check("LEVEL_START =1", kRun));
     EXPECT_TRUE(expect.check("LEVEL_START level_name", kRun));
+    EXPECT_TRUE(expect.check("LEVEL_START level_name=\"1", kRun));
+    EXPECT_TRUE(expect.check("LEVEL_START level_name=\"1\"x", kRun));
 }
 
 }  // namespace
