@@ -1,12 +1,17 @@
 // The desktop's analytics log: the line format, the sequence across launches, the bound on
-// its size, and events whose texts are too long or not UTF-8.
+// its size, a full disk, and events whose texts are too long or not UTF-8.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/analytics/json_lines_sink.h"
+#include "storage/forked_child.h"
 #include "storage/temp_dir.h"
 
 namespace qv::analytics {
@@ -101,6 +106,31 @@ TEST(JsonLinesSink, CutsLongTextsAtTheServiceLimitsAndReplacesBytesThatAreNotUtf
     EXPECT_EQ(back[0].event.params.at(kItemId), std::string(99, 'a')) << "cut before a split character";
     EXPECT_EQ(back[0].event.params.at(kLevelName), "caf\xef\xbf\xbd");
     EXPECT_EQ(back[0].event.params.size(), 25u);
+}
+
+TEST(JsonLinesSink, AFullDiskCostsEventsButNeverLeavesHalfALine) {
+    TempDir dir;
+    // A child under a file-size limit logs past it: some writes fall short or fail.
+    const auto child = qv::testing::forkWithPipe([&](int) {
+        std::signal(SIGXFSZ, SIG_IGN);  // writes past the limit then fail with EFBIG
+        const rlimit limit{1000, 1000};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        time::Scheduler clock;
+        JsonLinesAnalyticsSink sink(dir.path(), clock);
+        for (int i = 0; i < 30; ++i) sink.logEvent(levelStart(std::to_string(i)));
+    });
+    ASSERT_TRUE(child.has_value());
+    ::close(child->readFd);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child->pid, &status, 0), child->pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+
+    const auto lines = fileLines(dir, JsonLinesAnalyticsSink::kLogFile);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) EXPECT_TRUE(parseLogLine(line)) << "half a line: " << line;
+    EXPECT_EQ(dir.read(JsonLinesAnalyticsSink::kLogFile).back(), '\n');
+    // The sequence has no gap: an event that was not written took no number.
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(parseLogLine(lines[i])->seq, i + 1);
 }
 
 TEST(JsonLinesSink, LineParserRefusesWhatIsNotALogLine) {

@@ -76,6 +76,16 @@ TEST_F(GamesTest, SignInThroughTheChooserLastsAcrossLaunchesUntilSignOut) {
     EXPECT_FALSE(d.client->isSignedIn());
 }
 
+TEST_F(GamesTest, ADamagedSessionFileMeansSignedOut) {
+    for (const char* text : {"", "[]", "{\"token\":\"\"}", "{\"token\":7,\"player\":{}}", "{\"token\":\"x\"}", "\xff\xfe"}) {
+        auto& d = device();
+        d.data.write(LocalGameServices::kSessionFile, text);
+        device(&d);
+        EXPECT_FALSE(d.client->isSignedIn()) << text;
+        EXPECT_TRUE(signIn(d)) << "and signing in still works after " << text;
+    }
+}
+
 TEST_F(GamesTest, ACancelledChooserIsAFailureAndSignsNobodyIn) {
     auto& d = device();
     std::optional<SignInResult> result;

@@ -131,13 +131,12 @@ bool JsonLinesAnalyticsSink::append(const std::string& line) {
     }
     // One write per line: a reader never sees half a line from a finished append.
     const ssize_t n = ::write(fd, line.data(), line.size());
+    const bool whole = n == static_cast<ssize_t>(line.size());
+    // A short write (a full disk) takes its half line back, so the next line starts clean.
+    if (!whole && n > 0 && ::ftruncate(fd, static_cast<off_t>(*fileBytes_)) != 0) fileBytes_.reset();
     ::close(fd);
-    if (n > 0) *fileBytes_ += static_cast<std::uint64_t>(n);
-    if (n != static_cast<ssize_t>(line.size())) {
-        fileBytes_.reset();  // a short write: read the size again next time
-        return false;
-    }
-    return true;
+    if (whole) *fileBytes_ += line.size();
+    return whole;
 }
 
 std::vector<LoggedEvent> JsonLinesAnalyticsSink::readBack() const {
