@@ -77,7 +77,10 @@ TEST_F(GamesTest, SignInThroughTheChooserLastsAcrossLaunchesUntilSignOut) {
 }
 
 TEST_F(GamesTest, ADamagedSessionFileMeansSignedOut) {
-    for (const char* text : {"", "[]", "{\"token\":\"\"}", "{\"token\":7,\"player\":{}}", "{\"token\":\"x\"}", "\xff\xfe"}) {
+    const std::string injected = R"({"token":")" + std::string(62, 'a') + R"(\r\nX: y","player":{"id":"a","name":"Ada"}})";
+    for (const std::string& text : {std::string(), std::string("[]"), std::string(R"({"token":""})"),
+                                    std::string(R"({"token":7,"player":{}})"), std::string(R"({"token":"x"})"),
+                                    std::string("\xff\xfe"), injected}) {
         auto& d = device();
         d.data.write(LocalGameServices::kSessionFile, text);
         device(&d);

@@ -30,6 +30,12 @@ std::string textAt(const json& j, const char* key) {
     return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
 }
 
+// A session token as the server makes them: 64 hex digits. Anything else (a damaged file, a
+// strange answer) is no token, and never reaches a request header.
+bool isToken(const std::string& t) {
+    return t.size() == 64 && t.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 std::string why(const char* what, int status) { return std::string(what) + " (HTTP " + std::to_string(status) + ")"; }
 
 }  // namespace
@@ -201,7 +207,7 @@ void LocalGameServices::loadSession() {
     const json doc = json::parse(bytes->begin(), bytes->end(), nullptr, false);
     const std::string token = textAt(doc, "token");
     const auto p = doc.is_object() && doc.contains("player") ? playerFrom(doc["player"]) : std::nullopt;
-    if (token.empty() || !p) return;
+    if (!isToken(token) || !p) return;
     session_ = Session{token, *p};
 }
 
@@ -259,7 +265,7 @@ void LocalGameServices::chosen(std::optional<Player> player) {
         const auto p = r.body.is_object() && r.body.contains("player") ? playerFrom(r.body["player"]) : std::nullopt;
         const std::string token = textAt(r.body, "token");
         if (!r.reached) return finishSignIn({false, "game services cannot be reached (" + r.error + ")"});
-        if (r.status != 201 || !p || token.empty()) return finishSignIn({false, why("sign-in refused", r.status)});
+        if (r.status != 201 || !p || !isToken(token)) return finishSignIn({false, why("sign-in refused", r.status)});
         keepSession({token, *p});
         finishSignIn({true, {}});
     });
