@@ -35,6 +35,17 @@ ads::ConsentFormTexts consentTexts(const content::TextTable* table, const std::s
     return t;
 }
 
+ads::RewardedVideoTexts videoTexts(const content::TextTable* table, const std::string& languge) {
+    ads::RewardedVideoTexts t;
+    t.lang = fromTable(table, languge,
+                       {{"rewardedvideo.badge", &t.badge},
+                        {"rewardedvideo.watching", &t.watching},
+                        {"rewardedvideo.forfeit", &t.forfeit},
+                        {"rewardedvideo.earned", &t.earned},
+                        {"rewardedvideo.close", &t.close}});
+    return t;
+}
+
 gameservices::DialogTexts gameServicesTexts(const content::TextTable* table, const std::string& languge) {
     gameservices::DialogTexts t;
     t.lang = fromTable(table, languge,

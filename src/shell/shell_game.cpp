@@ -8,6 +8,7 @@
 #include "content/text_table.h"
 #include "platform/ads/local_consent_service.h"
 #include "platform/gameservices/local_game_services.h"
+#include "platform/ads/local_rewarded_video_service.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/packages/class_space.h"
@@ -28,6 +29,7 @@ ShellGame::ShellGame(host::Services& host, ShellGameParts parts)
     : host_(host),
       storage_(host.dataDir),
       consent_(std::move(parts.consent)),
+      rewarded_(std::move(parts.rewarded)),
       gameServices_(std::move(parts.gameServices)),
       openLink_(std::move(parts.openLink)) {}
 
@@ -76,6 +78,11 @@ void ShellGame::start() {
             host_.scheduler, host_.stage, storage_, ads::localConsentConfig(host_.config),
             [this] { return consentTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
     }
+    if (!rewarded_) {
+        rewarded_ = std::make_unique<ads::LocalRewardedVideoService>(
+            host_.scheduler, host_.stage, ads::localRewardedConfig(host_.config),
+            [this] { return videoTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
+    }
     if (!gameServices_) {
         gameServices_ = std::make_unique<gameservices::LocalGameServices>(
             host_.scheduler, host_.stage, host_.http, storage_, gameservices::localGameServicesConfig(host_.config),
@@ -83,7 +90,7 @@ void ShellGame::start() {
     }
     services_ = std::make_unique<ShellServices>(ShellServices{
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
-        storage_, *consent_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
+        storage_, *consent_, *rewarded_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
         program_});
     services_->gameServices = gameServices_.get();
     services_->analytics = host_.analytics;
@@ -112,11 +119,15 @@ void ShellGame::start() {
 }
 
 void ShellGame::onDeactivate() {
-    if (shell_) shell_->deActivate();
+    if (!shell_) return;
+    shell_->setAppActive(false);
+    shell_->deActivate();
 }
 
 void ShellGame::onActivate() {
-    if (shell_) shell_->Activate();
+    if (!shell_) return;
+    shell_->setAppActive(true);
+    shell_->Activate();
 }
 
 void ShellGame::onBack() {

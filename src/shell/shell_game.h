@@ -11,6 +11,7 @@
 
 #include "platform/ads/consent_service.h"
 #include "platform/gameservices/game_services.h"
+#include "platform/ads/rewarded_video_service.h"
 #include "platform/host/game.h"
 #include "platform/storage/private_storage.h"
 #include "shell/class_lookup.h"
@@ -31,6 +32,7 @@ struct ShellServices;
 struct ShellGameParts {
     std::unique_ptr<ads::ConsentService> consent;           // null: the local service
     std::unique_ptr<gameservices::GameServices> gameServices;  // null: the desktop client
+    std::unique_ptr<ads::RewardedVideoService> rewarded;    // null: the local service
     std::function<bool(const std::string& link)> openLink;  // null: the system's opener
 };
 
@@ -53,6 +55,7 @@ public:
     ProgramClasses& programClasses() { return program_; }
     ads::ConsentService& consent() { return *consent_; }
     gameservices::GameServices& gameServices() { return *gameServices_; }
+    ads::RewardedVideoService& rewarded() { return *rewarded_; }
     // Why the game could not start; empty when it did.
     const std::string& startError() const { return startError_; }
 
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<content::TextTable> texts_;
     std::unique_ptr<ads::ConsentService> consent_;
     std::unique_ptr<gameservices::GameServices> gameServices_;
+    std::unique_ptr<ads::RewardedVideoService> rewarded_;
     std::function<bool(const std::string&)> openLink_;
     ProgramClasses program_;
     std::unique_ptr<ShellServices> services_;

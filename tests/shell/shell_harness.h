@@ -1,6 +1,7 @@
 // The whole shell on a virtual clock: platform services as the app makes them (silent
 // sound), the stand-in packages in a bundle folder of the test's own, a fresh private
-// storage folder, the scriptable consent and game services and a link opener that records.
+// storage folder, the scriptable consent, rewarded-video and game services and a link opener
+// that records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "platform/ads/scriptable_consent_service.h"
 #include "platform/analytics/analytics_sink.h"
 #include "platform/gameservices/scriptable_game_services.h"
+#include "platform/ads/scriptable_rewarded_video_service.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
@@ -66,6 +68,11 @@ public:
         auto games = std::make_unique<gameservices::ScriptableGameServices>(scheduler_);
         games_ = games.get();
         parts.gameServices = std::move(games);
+        if (scriptedVideos) {
+            auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
+            rewarded_ = rewarded.get();
+            parts.rewarded = std::move(rewarded);
+        }
         parts.openLink = [this](const std::string& link) {
             opened.push_back(link);
             return true;
@@ -106,6 +113,7 @@ public:
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
     gameservices::ScriptableGameServices& gameServices() { return *games_; }
+    ads::ScriptableRewardedVideoService& rewarded() { return *rewarded_; }
     packages::ClassSpace& classes() { return classes_; }
     display::Stage& stage() { return stage_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
@@ -118,6 +126,9 @@ public:
     std::vector<std::string> opened;  // links handed to the system
     analytics::RecordingAnalyticsSink analytics;  // what the game logged
     int quitRequests = 0;             // times the game asked the app to quit
+    // Rewarded videos from the scriptable service; false: the desktop's own, drawn on the
+    // stage as the configuration says (set before start()).
+    bool scriptedVideos = true;
 
 private:
     qv::testing::TempDir bundle_;
@@ -135,6 +146,7 @@ private:
     std::unique_ptr<host::Services> services_;
     ads::ScriptableConsentService* consent_ = nullptr;
     gameservices::ScriptableGameServices* games_ = nullptr;
+    ads::ScriptableRewardedVideoService* rewarded_ = nullptr;
     std::unique_ptr<ShellGame> game_;
 };
 
