@@ -1,7 +1,9 @@
 // The scriptable client the game's tests stand on: answers only as the test says and only
 // after the call; its saved games keep revisions, so a stale save is a conflict here too.
+// And the desktop client's configuration.
 #include <gtest/gtest.h>
 
+#include "platform/gameservices/local_game_services.h"
 #include "platform/gameservices/scriptable_game_services.h"
 
 namespace qv::gameservices {
@@ -58,6 +60,28 @@ TEST(ScriptableGameServices, SavedGamesKeepRevisionsAndReportConflicts) {
     gs.answerSavedGames();
     clock.runDue();
     EXPECT_EQ(opened->status, OpenStatus::NotFound);
+}
+
+TEST(LocalGameServicesConfig, ReadsItsValuesAndKeepsDefaultsForMistypedOnes) {
+    const auto c = localGameServicesConfig(nlohmann::json::parse(R"({"gameServices": {
+        "base": "http://127.0.0.1:9000", "keyFile": "/k", "supported": false, "availability": "updateRequired",
+        "savedGames": false, "timeoutMs": 5}})"));
+    EXPECT_EQ(c.base, "http://127.0.0.1:9000/") << "a base always ends with /";
+    EXPECT_EQ(c.keyFile, "/k");
+    EXPECT_FALSE(c.supported);
+    EXPECT_FALSE(c.savedGames);
+    EXPECT_TRUE(c.leaderboards);
+    EXPECT_EQ(c.forcedAvailability, Availability::UpdateRequired);
+    EXPECT_EQ(c.timeoutMs, 100) << "no call gives up before it could be answered";
+
+    const auto d = localGameServicesConfig(nlohmann::json::parse(R"({"gameServices": {
+        "base": 7, "supported": "no", "availability": "auto", "timeoutMs": "soon"}})"));
+    EXPECT_EQ(d.base, LocalGameServicesConfig{}.base);
+    EXPECT_TRUE(d.supported);
+    EXPECT_FALSE(d.forcedAvailability);
+    EXPECT_EQ(d.timeoutMs, LocalGameServicesConfig{}.timeoutMs);
+    EXPECT_FALSE(d.keyFile.empty()) << "the server's key file where scripts/run keeps it";
+    EXPECT_FALSE(localGameServicesConfig(nlohmann::json::array()).forcedAvailability);
 }
 
 }  // namespace
