@@ -91,7 +91,7 @@ void ShellGame::start() {
     services_ = std::make_unique<ShellServices>(ShellServices{
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
         storage_, *consent_, *rewarded_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
-        program_});
+        program_, host_.requestQuit});
     services_->gameServices = gameServices_.get();
     services_->analytics = host_.analytics;
     registerShellBehaviours(host_.behaviours, *services_);
@@ -134,6 +134,10 @@ void ShellGame::onBack() {
     // Before the shell takes the Back key the platform's default would apply; the desktop
     // has none, so the key then does nothing either.
     if (shell_) shell_->buttonPressed();
+}
+
+void ShellGame::onQuit() {
+    if (shell_) shell_->lifecycle().saveState();
 }
 
 display::Clip* ShellGame::mainClip() { return shell_.get(); }
