@@ -92,6 +92,7 @@ void ShellGame::start() {
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
         storage_, *consent_, *rewarded_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
         program_, host_.requestQuit});
+    services_->pointer = host_.pointer;
     services_->gameServices = gameServices_.get();
     services_->analytics = host_.analytics;
     registerShellBehaviours(host_.behaviours, *services_);

@@ -41,6 +41,9 @@ class TextTable;
 namespace qv::system {
 class DisplayMode;
 }
+namespace qv::input {
+class PointerRouter;
+}
 
 namespace qv::shell {
 
@@ -73,6 +76,8 @@ struct ShellServices {
     // The shell standing on the stage, set by the shell itself while it lives; the behaviours
     // of its translated clips read its language.
     GameShell* shell = nullptr;
+    // The finger on the stage, for the touch scrollers; null where there is no touch input.
+    input::PointerRouter* pointer = nullptr;
     gameservices::GameServices* gameServices = nullptr;  // the device's game-services client
     analytics::AnalyticsSink* analytics = nullptr;       // null: the platform offers none
 };
