@@ -33,10 +33,11 @@ App::App(Options options, nlohmann::json config)
       audio_([this](const std::string& name) { return classes_.sound(name); }),
       pointer_(stage_) {
     dataDir_ = options_.dataDir.empty() ? storage::PrivateStorage::defaultDirectory().string() : options_.dataDir;
+    analytics_ = std::make_unique<analytics::JsonLinesAnalyticsSink>(dataDir_, scheduler_);
     services_ = std::make_unique<host::Services>(host::Services{
         scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_,
         config_.value("bundleDir", std::string()), dataDir_, options_.headless, {},
-        [this] { quitRequested_ = true; }, &pointer_});
+        [this] { quitRequested_ = true; }, &pointer_, analytics_.get()});
     if (!options_.scriptFile.empty()) {
         // A script sees what the game asked for instead of the system doing it.
         services_->openLink = [this](const std::string& link) {
@@ -89,6 +90,7 @@ int App::runScript() {
         std::fprintf(stderr, "quorvane: cannot read script %s\n", options_.scriptFile.c_str());
         return 1;
     }
+    const std::uint64_t firstSeq = analytics_->nextSeq();
     // Without --headless the script runs in a window, on the same virtual clock, and every
     // line's result is drawn there (the window's memory and look can then be measured).
     SDL_Window* window = nullptr;
@@ -117,6 +119,12 @@ int App::runScript() {
     hooks.quitRequested = [this] { return quitRequested_; };
     hooks.networkBusy = [this] { return http_.activeCount() > 0; };
     hooks.waitForNetwork = [this](int ms) { http_.waitForActivity(ms); };
+    hooks.analytics = [this, firstSeq] {
+        std::vector<analytics::AnalyticsEvent> events;
+        for (auto& logged : analytics_->readBack())
+            if (logged.seq >= firstSeq) events.push_back(std::move(logged.event));
+        return events;
+    };
     hooks.present = [this, &renderer] {
         SDL_PumpEvents();
         renderer.render(stage_);

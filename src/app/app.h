@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "platform/analytics/json_lines_sink.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
@@ -59,6 +60,7 @@ private:
     audio::AudioEngine audio_;
     system::DisplayMode display_{nullptr};
     net::HttpClient http_{scheduler_};
+    std::unique_ptr<analytics::JsonLinesAnalyticsSink> analytics_;
     input::PointerRouter pointer_;
     std::unique_ptr<host::Services> services_;
     std::unique_ptr<host::Game> game_;

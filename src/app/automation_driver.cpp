@@ -218,6 +218,10 @@ std::optional<std::string> AutomationDriver::expect(const std::string& args) {
         if (!main) return "the game has no main clip";
         return expectFrame(*main, rest, "the main clip");
     }
+    if (kind == "analytics") {
+        if (!hooks_.analytics) return "the game logs no analytics";
+        return analytics_.check(rest, hooks_.analytics());
+    }
     if (kind == "record") return expectRecord(rest);
     if (kind == "link") {
         if (rest.empty()) return "expect link needs the start of a link";

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/analytics_expectation.h"
+#include "platform/analytics/analytics_sink.h"
 #include "platform/display/geometry.h"
 
 namespace qv::display {
@@ -47,6 +49,8 @@ struct DriverHooks {
     std::function<void(int ms)> waitForNetwork;
     // Shows the stage after each line (a script run in a window); null headless.
     std::function<void()> present;
+    // The analytics events logged in this run, oldest first.
+    std::function<std::vector<analytics::AnalyticsEvent>()> analytics;
 };
 
 struct ScriptOutcome {
@@ -86,6 +90,7 @@ private:
     DriverHooks hooks_;
     LogCursor links_{"link", &DriverHooks::linksOpened};
     LogCursor sounds_{"sound", &DriverHooks::soundsStarted};
+    AnalyticsExpectation analytics_;
 };
 
 }  // namespace qv::app

@@ -11,6 +11,7 @@ nlohmann::json builtInConfig() {
         {"bundleDir", QV_DEFAULT_BUNDLE_DIR},
         {"assetServer", "http://127.0.0.1:8642/"},
         {"assetServerFallback", "http://127.0.0.1:8642/fallback/"},
+        {"gameServices", {{"base", "http://127.0.0.1:8643/"}}},
         // Immersive means full screen. On a phone that hides the system bars; on a desktop a
         // player expects a window, so there it is an option.
 #ifdef __ANDROID__

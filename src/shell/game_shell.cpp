@@ -20,6 +20,7 @@ GameShell::GameShell(ShellServices& services)
       calls_(services.scheduler),
       state_(services.storage),
       corner_(*this),
+      analytics_(services.analytics),
       lookup_(services.classes, services.programClasses,
               [this](const std::string& message) { contentFault(message); }),
       gate_(services.consent, ConsentGate::Hooks{[this] { adintialize(); },

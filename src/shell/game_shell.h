@@ -18,6 +18,7 @@
 #include "level/contract/level_host.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/display/clip.h"
+#include "services/analytics/analytics_events.h"
 #include "shell/class_lookup.h"
 #include "shell/consent_gate.h"
 #include "shell/delayed_calls.h"
@@ -207,6 +208,24 @@ public:
     void mainplaysound() { sounds_.mainplaysound(); }
     void soundOff() override { sounds_.soundOff(); }
 
+    // ---- analytics: the catalogue of events
+    qv::services::AnalyticsEvents& analytics() { return analytics_; }
+    void initAnalytics() { analytics_.initAnalytics(); }
+    void logLevelStartEvent(const std::string& level) { analytics_.logLevelStartEvent(level); }
+    void logLevelEndEvent(const std::string& level) { analytics_.logLevelEndEvent(level); }
+    void logSpendCoinsEvent(const std::string& spent, const std::string& level) {
+        analytics_.logSpendCoinsEvent(spent, level);
+    }
+    void logGameZELserver(const std::string& levelName) { analytics_.logGameZELserver(levelName); }
+    void logGameCLOUDserver(const std::string& levelName) { analytics_.logGameCLOUDserver(levelName); }
+    void logRewardVideoClickedEvent() { analytics_.logRewardVideoClickedEvent(); }
+    void logLevelBonusEvent() { analytics_.logLevelBonusEvent(); }
+    void loglangugeEvent(const std::string& languge) { analytics_.loglangugeEvent(languge); }
+    void logRatingEvent() { analytics_.logRatingEvent(); }
+    void logNewReleaseEvent(const std::string& name) { analytics_.logNewReleaseEvent(name); }
+    void logMoreGameNewsEvent(const std::string& name) { analytics_.logMoreGameNewsEvent(name); }
+    void logMoreGameTitlePage(const std::string& id) { analytics_.logMoreGameTitlePage(id); }
+
     // ---- the title (frame 9); see title_screen.h
     std::shared_ptr<display::Clip> Titlepanel;   // the title panel of the current visit
     std::shared_ptr<display::Clip> mcEarnCoins;  // the earn-coins panel of the newest title visit
@@ -238,7 +257,6 @@ public:
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
-    void initAnalytics() {}
     void startNetworkMonitor() {}
     void onConnection(bool) {}
     void createCloudMonitors() {}
@@ -258,9 +276,6 @@ public:
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // Analytics.
-    void logSpendCoinsEvent(int, int) {}
-    void logRewardVideoClickedEvent() {}
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
@@ -306,6 +321,7 @@ private:
     DebugChannels debug_;
     StateStore state_;
     NewReleaseCorner corner_;
+    qv::services::AnalyticsEvents analytics_;
     ClassLookup lookup_;
     ConsentGate gate_;
     UiPackages packages_;

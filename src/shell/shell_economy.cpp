@@ -27,7 +27,9 @@ level::CommonCode* ShellEconomy::bridge() { return shell_.commonObj(); }
 bool ShellEconomy::appActive() const { return shell_.appActive(); }
 void ShellEconomy::deActivate() { shell_.deActivate(); }
 void ShellEconomy::continueFun() { shell_.continueFun(); }
-void ShellEconomy::logSpendCoinsEvent(int spent, int level) { shell_.logSpendCoinsEvent(spent, level); }
+void ShellEconomy::logSpendCoinsEvent(int spent, int level) {
+    shell_.logSpendCoinsEvent(std::to_string(spent), std::to_string(level));  // numbers go as decimal text
+}
 void ShellEconomy::logRewardVideoClickedEvent() { shell_.logRewardVideoClickedEvent(); }
 void ShellEconomy::CheckNetBeforeSave() { shell_.CheckNetBeforeSave(); }
 

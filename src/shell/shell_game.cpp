@@ -7,6 +7,7 @@
 #include "content/languages.h"
 #include "content/text_table.h"
 #include "platform/ads/local_consent_service.h"
+#include "platform/gameservices/local_game_services.h"
 #include "platform/ads/local_rewarded_video_service.h"
 #include "platform/store/local_app_update_service.h"
 #include "platform/display/stage.h"
@@ -17,55 +18,13 @@
 #include "platform/system/app_descriptor.h"
 #include "platform/system/link_opener.h"
 #include "platform/system/system_link_opener.h"
+#include "shell/dialog_texts.h"
 #include "shell/game_shell.h"
 #include "shell/shell_behaviours.h"
 #include "shell/shell_services.h"
 #include "shell/state/state_file.h"
 
 namespace qv::shell {
-namespace {
-
-// Texts drawn by the adverts service, in the shell's language from the translation table;
-// a text the table does not have stays in English, and the tag follows the first found.
-struct TextSlot {
-    const char* key;
-    std::string* out;
-};
-void takeTexts(const content::TextTable* table, const std::string& languge, std::initializer_list<TextSlot> slots,
-               std::string& lang) {
-    bool any = false;
-    if (table) {
-        for (const TextSlot& slot : slots) {
-            const std::string_view text = table->text(slot.key, languge);
-            if (text.empty()) continue;
-            *slot.out = std::string(text);
-            any = true;
-        }
-    }
-    if (any) lang = std::string(content::tagOfLabel(languge));
-    if (lang.empty()) lang = "en";
-}
-
-ads::ConsentFormTexts consentTexts(const content::TextTable* table, const std::string& languge) {
-    ads::ConsentFormTexts t;
-    takeTexts(table, languge,
-              {{"consent.title", &t.title}, {"consent.message", &t.message}, {"consent.agree", &t.agree},
-               {"consent.refuse", &t.refuse}},
-              t.lang);
-    return t;
-}
-
-ads::RewardedVideoTexts videoTexts(const content::TextTable* table, const std::string& languge) {
-    ads::RewardedVideoTexts t;
-    takeTexts(table, languge,
-              {{"rewardedvideo.badge", &t.badge}, {"rewardedvideo.watching", &t.watching},
-               {"rewardedvideo.forfeit", &t.forfeit}, {"rewardedvideo.earned", &t.earned},
-               {"rewardedvideo.close", &t.close}},
-              t.lang);
-    return t;
-}
-
-}  // namespace
 
 ShellGame::ShellGame(host::Services& host, ShellGameParts parts)
     : host_(host),
@@ -73,6 +32,7 @@ ShellGame::ShellGame(host::Services& host, ShellGameParts parts)
       consent_(std::move(parts.consent)),
       rewarded_(std::move(parts.rewarded)),
       appUpdate_(std::move(parts.appUpdate)),
+      gameServices_(std::move(parts.gameServices)),
       openLink_(std::move(parts.openLink)) {}
 
 ShellGame::~ShellGame() {
@@ -129,12 +89,19 @@ void ShellGame::start() {
             host_.scheduler, host_.stage, ads::localRewardedConfig(host_.config),
             [this] { return videoTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
     }
+    if (!gameServices_) {
+        gameServices_ = std::make_unique<gameservices::LocalGameServices>(
+            host_.scheduler, host_.stage, host_.http, storage_, gameservices::localGameServicesConfig(host_.config),
+            [this] { return gameServicesTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
+    }
     services_ = std::make_unique<ShellServices>(ShellServices{
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
         storage_, host_.http, *consent_, *rewarded_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
         program_, host_.requestQuit});
     services_->pointer = host_.pointer;
     services_->appUpdate = appUpdate_.get();
+    services_->gameServices = gameServices_.get();
+    services_->analytics = host_.analytics;
     registerShellBehaviours(host_.behaviours, *services_);
 
     if (!host_.classes.hasPackage(kAppPackage)) {

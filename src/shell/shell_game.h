@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ads/consent_service.h"
+#include "platform/gameservices/game_services.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "platform/host/game.h"
 #include "platform/store/app_update_service.h"
@@ -31,6 +32,7 @@ struct ShellServices;
 // Pieces a test may put in place of the platform's own.
 struct ShellGameParts {
     std::unique_ptr<ads::ConsentService> consent;           // null: the local service
+    std::unique_ptr<gameservices::GameServices> gameServices;  // null: the desktop client
     std::unique_ptr<ads::RewardedVideoService> rewarded;    // null: the local service
     std::unique_ptr<store::AppUpdateService> appUpdate;     // null: the local service
     std::function<bool(const std::string& link)> openLink;  // null: the system's opener
@@ -55,6 +57,7 @@ public:
     GameShell* shell() const { return shell_.get(); }
     ProgramClasses& programClasses() { return program_; }
     ads::ConsentService& consent() { return *consent_; }
+    gameservices::GameServices& gameServices() { return *gameServices_; }
     ads::RewardedVideoService& rewarded() { return *rewarded_; }
     // Why the game could not start; empty when it did.
     const std::string& startError() const { return startError_; }
@@ -66,6 +69,7 @@ private:
     storage::PrivateStorage storage_;
     std::unique_ptr<content::TextTable> texts_;
     std::unique_ptr<ads::ConsentService> consent_;
+    std::unique_ptr<gameservices::GameServices> gameServices_;
     std::unique_ptr<ads::RewardedVideoService> rewarded_;
     std::unique_ptr<store::AppUpdateService> appUpdate_;
     std::function<bool(const std::string&)> openLink_;

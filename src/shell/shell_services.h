@@ -1,7 +1,7 @@
 // What the running shell uses of the platform and the app: the clock, the stage, the class
 // space, sound, storage, HTTP, the adverts service's consent functions and rewarded videos,
-// the link opener, the translation table and the app's identity. Owned by ShellGame;
-// outlives the shell.
+// the game-services client, analytics, the store's update service, the link opener, the
+// translation table and the app's identity. Owned by ShellGame; outlives the shell.
 #pragma once
 
 #include <functional>
@@ -34,6 +34,12 @@ class HttpService;
 }
 namespace qv::store {
 class AppUpdateService;
+}
+namespace qv::gameservices {
+class GameServices;
+}
+namespace qv::analytics {
+class AnalyticsSink;
 }
 namespace qv::content {
 class TextTable;
@@ -81,6 +87,8 @@ struct ShellServices {
     input::PointerRouter* pointer = nullptr;
     // The store's in-app update service; null: the device has none.
     store::AppUpdateService* appUpdate = nullptr;
+    gameservices::GameServices* gameServices = nullptr;  // the device's game-services client
+    analytics::AnalyticsSink* analytics = nullptr;       // null: the platform offers none
 };
 
 }  // namespace qv::shell

@@ -4,13 +4,15 @@
 
 #include <ostream>
 
-#include "asset_server/fault_control.h"
-#include "asset_server/fault_rules.h"
+#include "fault_server/fault_control.h"
+#include "fault_server/fault_rules.h"
 #include "net/local_asset_server.h"
 #include "net/raw_peer.h"
 
 namespace qv::assetserver {
 namespace {
+
+using namespace qv::faultserver;
 
 struct RuleCase {
     const char* text;

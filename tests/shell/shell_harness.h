@@ -1,7 +1,7 @@
 // The whole shell on a virtual clock: platform services as the app makes them (sound on the
 // recording output), the stand-in packages in a bundle folder of the test's own, a fresh
-// private storage folder, the scriptable consent and rewarded-video services, a link opener
-// that records and a finger.
+// private storage folder, the scriptable consent, rewarded-video and game services, a link
+// opener that records and a finger.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/scriptable_consent_service.h"
+#include "platform/analytics/analytics_sink.h"
+#include "platform/gameservices/scriptable_game_services.h"
 #include "platform/ads/scriptable_rewarded_video_service.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/audio/recording_backend.h"
@@ -61,7 +63,7 @@ public:
         ASSERT_TRUE(written_);
         services_ = std::make_unique<host::Services>(host::Services{
             scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_, bundlePath_.string(),
-            data_.path().string(), true, {}, [this] { ++quitRequests; }, &router_});
+            data_.path().string(), true, {}, [this] { ++quitRequests; }, &router_, &analytics});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
         ShellGameParts parts;
@@ -69,6 +71,9 @@ public:
         auto appUpdate = std::make_unique<store::ScriptableAppUpdateService>(scheduler_);
         appUpdate_ = appUpdate.get();
         parts.appUpdate = std::move(appUpdate);
+        auto games = std::make_unique<gameservices::ScriptableGameServices>(scheduler_);
+        games_ = games.get();
+        parts.gameServices = std::move(games);
         if (scriptedVideos) {
             auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
             rewarded_ = rewarded.get();
@@ -121,6 +126,7 @@ public:
     }
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
+    gameservices::ScriptableGameServices& gameServices() { return *games_; }
     audio::RecordingBackend& soundOut() { return *soundOut_; }
     system::DisplayMode& display() { return display_; }
     ads::ScriptableRewardedVideoService& rewarded() { return *rewarded_; }
@@ -143,6 +149,7 @@ public:
     }
 
     std::vector<std::string> opened;  // links handed to the system
+    analytics::RecordingAnalyticsSink analytics;  // what the game logged
     int quitRequests = 0;             // times the game asked the app to quit
     // Rewarded videos from the scriptable service; false: the desktop's own, drawn on the
     // stage as the configuration says (set before start()).
@@ -166,6 +173,7 @@ private:
     net::HttpClient http_{scheduler_};
     std::unique_ptr<host::Services> services_;
     ads::ScriptableConsentService* consent_ = nullptr;
+    gameservices::ScriptableGameServices* games_ = nullptr;
     ads::ScriptableRewardedVideoService* rewarded_ = nullptr;
     store::ScriptableAppUpdateService* appUpdate_ = nullptr;
     std::unique_ptr<ShellGame> game_;

@@ -87,6 +87,17 @@ TEST(StartupChain, FirstLaunchSavesAFreshRecordWithTheLaunchCounted) {
     EXPECT_EQ(shell.fields().totalCoins, 50);
 }
 
+TEST(StartupChain, AnalyticsStartAtDeclarationAndTheShellLogsThroughThePlatformSink) {
+    ShellHarness h;
+    h.start();
+    h.shell().logRatingEvent();  // before the service is started: not sent
+    h.advanceTo(kDeclarationAt);
+    EXPECT_TRUE(h.shell().analytics().started());
+    h.shell().logLevelStartEvent("1");
+    ASSERT_EQ(h.analytics.events().size(), 1u);
+    EXPECT_EQ(h.analytics.events()[0].name, "LEVEL_START");
+}
+
 TEST(StartupChain, VersionAndIdsComeFromTheAppDescriptor) {
     ShellHarness h;
     h.start();

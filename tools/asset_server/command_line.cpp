@@ -1,8 +1,6 @@
 // Parsing of quorvane-assets' arguments.
 #include "asset_server/command_line.h"
 
-#include <charconv>
-
 namespace qv::assetserver {
 
 const char* const kUsage =
@@ -13,18 +11,6 @@ const char* const kUsage =
     "none. PATTERN is a glob over the path without its leading '/'. The control file holds one\n"
     "PATTERN=MODE a line and is re-read when it changes; its rules come before --fault ones.\n";
 
-namespace {
-
-bool parseNumber(const std::string& text, long long min, long long max, long long* out) {
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
-    *out = value;
-    return true;
-}
-
-}  // namespace
-
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string* error) {
     CommandLine cl;
     bool haveRoot = false;
@@ -34,37 +20,16 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-        long long number = 0;
+        std::string why;
+        switch (faultserver::takeServerOption(args, i, cl.options, cl.quiet, &why)) {
+            case faultserver::OptionTaken::Taken: continue;
+            case faultserver::OptionTaken::Bad: return fail(why);
+            case faultserver::OptionTaken::NotMine: break;
+        }
         if (arg == "--help" || arg == "-h") {
             cl.help = true;
-        } else if (arg == "--quiet") {
-            cl.quiet = true;
-        } else if (arg == "--port") {
-            const auto* v = value();
-            if (!v || !parseNumber(*v, 0, 65535, &number)) return fail("--port wants a number 0..65535");
-            cl.options.port = static_cast<int>(number);
-        } else if (arg == "--fault") {
-            const auto* v = value();
-            if (!v) return fail("--fault wants PATTERN=MODE");
-            std::string why;
-            auto rule = parseFaultRule(*v, &why);
-            if (!rule) return fail("--fault: " + why);
-            cl.options.faults.push_back(std::move(*rule));
-        } else if (arg == "--control") {
-            const auto* v = value();
-            if (!v) return fail("--control wants a file");
-            cl.options.controlFile = *v;
-        } else if (arg == "--slow-chunk") {
-            const auto* v = value();
-            if (!v || !parseNumber(*v, 1, 1 << 24, &number)) return fail("--slow-chunk wants a byte count");
-            cl.options.slowChunkBytes = static_cast<std::size_t>(number);
-        } else if (arg == "--slow-pause") {
-            const auto* v = value();
-            if (!v || !parseNumber(*v, 0, 60000, &number)) return fail("--slow-pause wants milliseconds");
-            cl.options.slowPauseMs = static_cast<int>(number);
         } else if (arg == "--root" || (!arg.starts_with("-") && !haveRoot)) {
-            const std::string* v = arg == "--root" ? value() : &arg;
+            const std::string* v = arg == "--root" ? (i + 1 < args.size() ? &args[++i] : nullptr) : &arg;
             if (!v || haveRoot) return fail("one directory to serve, please");
             cl.options.root = *v;
             haveRoot = true;

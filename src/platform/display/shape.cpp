@@ -38,8 +38,8 @@ void Shape::setSpec(ShapeSpec desc) {
     changed();
 }
 
-namespace {
-ShapeSpec single(ShapePrimitive::Kind kind, double x, double y, double w, double h, std::uint32_t argb, double radius) {
+ShapePrimitive filledPrimitive(ShapePrimitive::Kind kind, double x, double y, double w, double h, std::uint32_t argb,
+                               double radius) {
     ShapePrimitive p;
     p.kind = kind;
     p.x = x;
@@ -48,16 +48,15 @@ ShapeSpec single(ShapePrimitive::Kind kind, double x, double y, double w, double
     p.height = h;
     p.radius = radius;
     p.fill = argb;
-    return ShapeSpec{{p}};
+    return p;
 }
-}  // namespace
 
 void Shape::setRect(double x, double y, double w, double h, std::uint32_t argb, double radius) {
-    setSpec(single(ShapePrimitive::Kind::Rect, x, y, w, h, argb, radius));
+    setSpec(ShapeSpec{{filledPrimitive(ShapePrimitive::Kind::Rect, x, y, w, h, argb, radius)}});
 }
 
 void Shape::setEllipse(double x, double y, double w, double h, std::uint32_t argb) {
-    setSpec(single(ShapePrimitive::Kind::Ellipse, x, y, w, h, argb, 0));
+    setSpec(ShapeSpec{{filledPrimitive(ShapePrimitive::Kind::Ellipse, x, y, w, h, argb, 0)}});
 }
 
 Rect Shape::contentBounds() const {

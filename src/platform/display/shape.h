@@ -6,6 +6,10 @@
 
 namespace qv::display {
 
+// A rectangle (rounded by `radius`) or an ellipse filled with `argb` (0xAARRGGBB).
+ShapePrimitive filledPrimitive(ShapePrimitive::Kind kind, double x, double y, double w, double h, std::uint32_t argb,
+                               double radius = 0);
+
 class Shape : public DisplayObject {
 public:
     Shape() : DisplayObject(ObjectKind::Shape) {}

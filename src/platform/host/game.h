@@ -32,6 +32,9 @@ class HttpService;
 namespace qv::input {
 class PointerRouter;
 }
+namespace qv::analytics {
+class AnalyticsSink;
+}
 
 namespace qv::host {
 
@@ -53,6 +56,7 @@ struct Services {
     // Asks the app to end: the main loop stops after the handler that asked has returned.
     std::function<void()> requestQuit;
     input::PointerRouter* pointer = nullptr;  // the finger on the stage; null: no touch input
+    analytics::AnalyticsSink* analytics = nullptr;  // null: the platform offers none
 };
 
 class Game {

@@ -1,4 +1,4 @@
-// The interface through which the game fetches over HTTP; HttpClient is the real one,
+// The interface through which the game talks HTTP; HttpClient is the real one,
 // tests of the game's services may put a scripted one in its place.
 #pragma once
 
@@ -12,7 +12,8 @@ namespace qv::net {
 class HttpService {
 public:
     virtual ~HttpService() = default;
-    // Starts a request; its callbacks run later, from the scheduler, never inside get().
+    // Starts a request of `options.method` (GET unless told otherwise); its callbacks run
+    // later, from the scheduler, never inside get().
     virtual RequestHandle get(std::string url, HttpOptions options, HttpCallbacks callbacks) = 0;
 };
 

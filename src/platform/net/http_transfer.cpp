@@ -49,6 +49,9 @@ bool HttpTransfer::prepare(const std::string& url, const HttpClientOptions& clie
         return false;
     }
     for (const auto& h : options_.headers) headerList_ = curl_slist_append(headerList_, h.c_str());
+    // Curl would wait for a "100 Continue" before a large body; our servers answer at once.
+    if (options_.method == HttpMethod::Post || options_.method == HttpMethod::Put)
+        headerList_ = curl_slist_append(headerList_, "Expect:");
 
     CURLcode rc = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
@@ -74,7 +77,18 @@ bool HttpTransfer::prepare(const std::string& url, const HttpClientOptions& clie
     set(CURLOPT_TCP_KEEPINTVL, 10L);
     set(CURLOPT_USERAGENT, client.userAgent.c_str());
     if (headerList_) set(CURLOPT_HTTPHEADER, headerList_);
-    if (options_.method == HttpMethod::Head) set(CURLOPT_NOBODY, 1L);
+    switch (options_.method) {
+        case HttpMethod::Get: break;
+        case HttpMethod::Head: set(CURLOPT_NOBODY, 1L); break;
+        case HttpMethod::Delete: set(CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+        case HttpMethod::Post:
+        case HttpMethod::Put:
+            // The body lives in options_, as long as the easy handle.
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options_.body.size()));
+            set(CURLOPT_POSTFIELDS, options_.body.data());
+            if (options_.method == HttpMethod::Put) set(CURLOPT_CUSTOMREQUEST, "PUT");
+            break;
+    }
     set(CURLOPT_HEADERFUNCTION, &HttpTransfer::onHeader);
     set(CURLOPT_HEADERDATA, static_cast<void*>(this));
     set(CURLOPT_WRITEFUNCTION, &HttpTransfer::onBody);

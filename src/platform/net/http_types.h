@@ -13,7 +13,7 @@
 
 namespace qv::net {
 
-enum class HttpMethod { Get, Head };
+enum class HttpMethod { Get, Head, Post, Put, Delete };
 
 struct HttpOptions {
     HttpMethod method = HttpMethod::Get;
@@ -26,6 +26,9 @@ struct HttpOptions {
     time::Millis timeoutMs = 0;
     bool followRedirects = true;
     std::vector<std::string> headers;  // extra request headers, "Name: value"
+    // Sent with Post and Put (with its length; put the type into `headers`); ignored by
+    // the other methods.
+    std::string body;
 };
 
 struct HttpResponse {

@@ -1,9 +1,9 @@
 // Parsing and matching of fault rules.
-#include "asset_server/fault_rules.h"
+#include "fault_server/fault_rules.h"
 
 #include <fnmatch.h>
 
-namespace qv::assetserver {
+namespace qv::faultserver {
 namespace {
 
 struct ModeName {
@@ -83,4 +83,4 @@ std::optional<FaultMode> firstMatch(const std::vector<FaultRule>& rules, std::st
     return std::nullopt;
 }
 
-}  // namespace qv::assetserver
+}  // namespace qv::faultserver

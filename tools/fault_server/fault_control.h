@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "asset_server/fault_rules.h"
+#include "fault_server/fault_rules.h"
 
-namespace qv::assetserver {
+namespace qv::faultserver {
 
 class FaultControl {
 public:
@@ -34,4 +34,4 @@ private:
     std::vector<FaultRule> fileRules_;
 };
 
-}  // namespace qv::assetserver
+}  // namespace qv::faultserver

@@ -1,10 +1,10 @@
 // Fault rules in force, with the control file re-read when it changes.
-#include "asset_server/fault_control.h"
+#include "fault_server/fault_control.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace qv::assetserver {
+namespace qv::faultserver {
 
 FaultControl::FaultControl(std::vector<FaultRule> fixedRules,
                            std::optional<std::filesystem::path> controlFile, Warn warn)
@@ -36,4 +36,4 @@ FaultMode FaultControl::faultFor(std::string_view path) {
     return firstMatch(fixedRules_, path).value_or(FaultMode::None);
 }
 
-}  // namespace qv::assetserver
+}  // namespace qv::faultserver

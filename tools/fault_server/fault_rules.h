@@ -1,4 +1,4 @@
-// Fault modes of the asset server and the rules that pick one per request path: parsing
+// Fault modes of the local servers and the rules that pick one per request path: parsing
 // "PATTERN=MODE" (from the command line or the control file) and glob matching.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qv::assetserver {
+namespace qv::faultserver {
 
 enum class FaultMode {
     None,         // serve normally
@@ -38,4 +38,4 @@ std::vector<FaultRule> parseFaultRules(std::string_view text, std::vector<std::s
 // when none matches (a matching "none" rule gives FaultMode::None, which is not nullopt).
 std::optional<FaultMode> firstMatch(const std::vector<FaultRule>& rules, std::string_view path);
 
-}  // namespace qv::assetserver
+}  // namespace qv::faultserver
