@@ -6,6 +6,7 @@
 
 #include "level/contract/common_code.h"
 #include "platform/packages/class_space.h"
+#include "shell/language_change.h"
 #include "shell/language_text.h"
 #include "shell/screen_map.h"
 #include "shell/startup_chain.h"
@@ -32,6 +33,7 @@ GameShell::GameShell(ShellServices& services)
       packages_(services.classes, services.behaviours, services.bundleDir, calls_,
                 UiPackages::Hooks{[this] { startfun(); }, [this](level::CommonCode* b) { bridgeReady(b); },
                                   [this](const std::string& message) { notifyurl(message); }}),
+      privacy_(*this, services.stage),
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)) {
     services_.shell = this;
@@ -114,6 +116,8 @@ void GameShell::common_langsave() {
     storeData1();
 }
 
+void GameShell::langChange() { shell::langChange(*this); }
+
 void GameShell::Calc_total_levels() {
     int count = 0;
     const record::Map& completed = fields().CompletedLevels;
@@ -134,6 +138,8 @@ bool GameShell::buttonPressed() {
     // swallowed; the exit dialog that answers it elsewhere comes with the lifecycle area.
     return backKeyHandler_;
 }
+
+void GameShell::soundOff() { services_.audio.stopAll(); }
 
 void GameShell::mainplaysound() {
     audio::AudioEngine& audio = services_.audio;

@@ -3,7 +3,7 @@
 // (frames 9 to 19), the title art title_pic is hidden once the launch has been counted
 // (frames 9 to 12). The two pass-through screens lead on to the title at once: "gameselection"
 // after the promotion check, "moreg" after showing the corner and setting tutPage to 3. The
-// screens' own panels come with their areas.
+// other screens build themselves in their areas ("lang", "hintPPage", "settingpanel", ...).
 #pragma once
 
 namespace qv::shell {

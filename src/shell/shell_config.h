@@ -1,9 +1,11 @@
 // The shell's configured values, read once from the game's configuration with defaults for
 // every one: the level servers, the address the network monitors probe, the game's store
-// page and the maker's walkthrough site that the bridge's page buttons open.
+// page, the maker's walkthrough site that the bridge's page buttons open, and the support
+// mail's recipient with its two copy addresses.
 //
 //   "assetServer", "assetServerFallback"           the level servers' base addresses
-//   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...}
+//   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...,
+//             "supportMail": ..., "supportCc1": ..., "supportCc2": ...}
 #pragma once
 
 #include <string>
@@ -18,6 +20,9 @@ struct ShellConfig {
     std::string networkProbe;  // empty: the primary level server
     std::string storePage = "https://play.google.com/store/apps/details?id=air.com.quorvane.game";
     std::string walkthroughSite = "https://www.quorvane.com/walkthroughs/";
+    std::string supportMail = "support@quorvane.com";
+    std::string supportCc1 = "feedback@quorvane.com";
+    std::string supportCc2 = "jrv@quorvane.com";
 };
 
 // Missing or mistyped values keep their defaults.

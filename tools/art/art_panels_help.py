@@ -1,9 +1,10 @@
-"""Panel packages of help and choice: the shared language texts, the language panel, the
+"""Panel packages of help and choice: the shared language texts, the language and settings panels, the
 hint, skip, video-solution and walkthrough containers, and the more-games panel and icon."""
 
 from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, STONE, C, Package, S, T, alpha, circle,
                      lang_tags, languages, rrect, star, style)
 from art_widgets import button, card, coin, dimmer, icon, round_button, spinner
+from art_settings import settings_panel
 
 
 def enterexit_panel(table):
@@ -32,7 +33,8 @@ def _language_button(pkg, n, label, tag, name, w, h):
 
 
 def language_panel(table):
-    pkg = Package("languge_panel", table, comment="The language panel: 21 languages, each named in itself.")
+    pkg = Package("languge_panel", table,
+                  comment="The language panel (21 languages, each named in itself) and the settings panel.")
     names = languages(table)
     tags = lang_tags(table)
     own = table["texts"]["lang.lang_btn"]
@@ -52,6 +54,7 @@ def language_panel(table):
             icon("check", 198, 488, 40, GOLD), "chosen"),
           C(pkg.text("lang.lang_btn", style(28, CREAM, "center", True, False, 250)), "lang_btn", 238, 488)]
     pkg.cls("langugepanel_mc1", p, comment="l1 to l21 and lang_btn; the shell's continue button sits beside it.")
+    settings_panel(pkg)
     return pkg
 
 
