@@ -21,10 +21,7 @@ GameShell::GameShell(ShellServices& services)
       state_(services.storage),
       corner_(*this),
       lookup_(services.classes, services.programClasses,
-              [this](const std::string& message) {
-                  std::fprintf(stderr, "quorvane: %s\n", message.c_str());
-                  notifyurl(message);
-              }),
+              [this](const std::string& message) { contentFault(message); }),
       gate_(services.consent, ConsentGate::Hooks{[this] { adintialize(); },
                                                  [this] {
                                                      fields().consent_showed = true;
@@ -35,7 +32,9 @@ GameShell::GameShell(ShellServices& services)
                                   [this](const std::string& message) { notifyurl(message); }}),
       privacy_(*this, services.stage),
       startup_(std::make_unique<StartupChain>(*this)),
-      screens_(std::make_unique<ScreenMap>(*this)) {
+      screens_(std::make_unique<ScreenMap>(*this)),
+      sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
+              [this](const std::string& message) { contentFault(message); }) {
     services_.shell = this;
 }
 
@@ -45,6 +44,11 @@ GameShell::~GameShell() {
     level::CommonCode& bridge = level::CommonCode::getInstance();
     bridge.detachHost(this);
     if (packages_.commonObj()) bridge.setPageOpener({}, bridge.pageUrl());
+}
+
+void GameShell::contentFault(const std::string& message) {
+    std::fprintf(stderr, "quorvane: %s\n", message.c_str());
+    notifyurl(message);
 }
 
 void GameShell::onConstruct() {
@@ -126,31 +130,6 @@ void GameShell::Calc_total_levels() {
     }
     fields().LearderValue = count;
     stateRecord()["LearderValue"] = count;
-}
-
-// Pausing with the app belongs to the lifecycle area; until then going away and coming back
-// change nothing on any screen.
-void GameShell::deActivate() {}
-void GameShell::Activate() {}
-
-bool GameShell::buttonPressed() {
-    // From the preloader on the shell owns the Back key: on the preloader screen it is
-    // swallowed; the exit dialog that answers it elsewhere comes with the lifecycle area.
-    return backKeyHandler_;
-}
-
-void GameShell::soundOff() { services_.audio.stopAll(); }
-
-void GameShell::mainplaysound() {
-    audio::AudioEngine& audio = services_.audio;
-    audio.stop(mySoundChanel1);  // one title music at a time, never two layered
-    mySoundChanel1 = {};
-    if (!fields().effctsound) {
-        audio.stopAll();
-        return;
-    }
-    if (!services_.classes.sound(kTitleMusic)) return;  // a build without the music plays none
-    mySoundChanel1 = audio.play(kTitleMusic, audio::AudioEngine::kForever, 0.5);
 }
 
 }  // namespace qv::shell

@@ -78,6 +78,7 @@ void ShellGame::start() {
     if (auto table = content::TextTable::builtIn()) {
         texts_ = std::make_unique<content::TextTable>(std::move(*table));
     }
+    if (!openLink_) openLink_ = host_.openLink;
     if (!openLink_) {
         std::shared_ptr<system::LinkOpener> opener;
         if (host_.headless) {
@@ -96,7 +97,7 @@ void ShellGame::start() {
     services_ = std::make_unique<ShellServices>(ShellServices{
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
         storage_, *consent_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
-        program_});
+        program_, host_.requestQuit});
     registerShellBehaviours(host_.behaviours, *services_);
 
     if (!host_.classes.hasPackage(kAppPackage)) {
@@ -133,6 +134,10 @@ void ShellGame::onBack() {
     // Before the shell takes the Back key the platform's default would apply; the desktop
     // has none, so the key then does nothing either.
     if (shell_) shell_->buttonPressed();
+}
+
+void ShellGame::onQuit() {
+    if (shell_) shell_->lifecycle().saveState();
 }
 
 display::Clip* ShellGame::mainClip() { return shell_.get(); }

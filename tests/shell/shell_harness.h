@@ -1,5 +1,5 @@
-// The whole shell on a virtual clock: platform services as the app makes them (silent
-// sound), the stand-in packages in a bundle folder of the test's own, a fresh private
+// The whole shell on a virtual clock: platform services as the app makes them (sound on the
+// recording output), the stand-in packages in a bundle folder of the test's own, a fresh private
 // storage folder, the scriptable consent service and a link opener that records.
 #pragma once
 
@@ -15,6 +15,7 @@
 
 #include "platform/ads/scriptable_consent_service.h"
 #include "platform/audio/audio_engine.h"
+#include "platform/audio/recording_backend.h"
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
 #include "platform/net/http_client.h"
@@ -56,7 +57,7 @@ public:
         ASSERT_TRUE(written_);
         services_ = std::make_unique<host::Services>(host::Services{
             scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_, bundlePath_.string(),
-            data_.path().string(), true});
+            data_.path().string(), true, {}, [this] { ++quitRequests; }});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
         ShellGameParts parts;
@@ -100,6 +101,7 @@ public:
     }
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
+    audio::RecordingBackend& soundOut() { return *soundOut_; }
     packages::ClassSpace& classes() { return classes_; }
     display::Stage& stage() { return stage_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
@@ -110,6 +112,7 @@ public:
     }
 
     std::vector<std::string> opened;  // links handed to the system
+    int quitRequests = 0;             // times the game asked the app to quit
 
 private:
     qv::testing::TempDir bundle_;
@@ -121,7 +124,9 @@ private:
     display::Stage stage_{scheduler_};
     packages::BehaviourRegistry behaviours_;
     packages::ClassSpace classes_{behaviours_};
-    audio::AudioEngine audio_{[this](const std::string& n) { return classes_.sound(n); }, nullptr};
+    audio::RecordingBackend* soundOut_ = new audio::RecordingBackend(16);  // owned by audio_
+    audio::AudioEngine audio_{[this](const std::string& n) { return classes_.sound(n); },
+                              std::unique_ptr<audio::AudioBackend>(soundOut_)};
     system::DisplayMode display_{nullptr};
     net::HttpClient http_{scheduler_};
     std::unique_ptr<host::Services> services_;

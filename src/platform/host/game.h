@@ -3,6 +3,7 @@
 // clip and its saved record through it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,10 @@ struct Services {
     std::string bundleDir;         // the app's own packages
     std::string dataDir;           // private storage
     bool headless = false;
+    // Hands a web page or mail link to the system; null: the game's own choice of opener.
+    std::function<bool(const std::string& link)> openLink;
+    // Asks the app to end: the main loop stops after the handler that asked has returned.
+    std::function<void()> requestQuit;
 };
 
 class Game {
@@ -54,6 +59,7 @@ public:
     virtual void onDeactivate() {}  // the app went to the background
     virtual void onActivate() {}    // the app came back
     virtual void onBack() {}        // the hardware Back key
+    virtual void onQuit() {}        // the app is being closed: keep what is waiting to be saved
     // The game's main clip, whose frames are its screens; null when it has none.
     virtual display::Clip* mainClip() { return nullptr; }
     // A key of the saved record as JSON text; nullopt when absent or when the game keeps none.
