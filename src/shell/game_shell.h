@@ -226,6 +226,8 @@ public:
     // The cloud-save check; counted so that tests see how often it is asked for.
     void CheckNetBeforeSave() { ++cloudSaveChecks_; }
     int cloudSaveChecks() const { return cloudSaveChecks_; }
+    // The level being played; 1 until levels are entered.
+    int ssst() const override { return ssst_; }
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
@@ -263,6 +265,7 @@ private:
     bool backKeyHandler_ = false;
     int advertStarts_ = 0;
     int cloudSaveChecks_ = 0;
+    int ssst_ = 1;
     ShellSounds sounds_;
     Lifecycle lifecycle_{*this};
 };
