@@ -10,6 +10,7 @@
 #include "shell/game_shell.h"
 #include "shell/jrv_logo.h"
 #include "shell/language_text.h"
+#include "shell/self_managing_clips.h"
 
 namespace qv::shell {
 
@@ -24,6 +25,7 @@ void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellService
         [s] { return s->shell ? s->shell->languge() : std::string("english"); },
         [] { return level::CommonCode::getInstance().languge; });
     level::kit::registerKitBehaviours(registry, level::CommonCode::getInstance());
+    registerSelfManagingClips(registry);
 }
 
 }  // namespace qv::shell

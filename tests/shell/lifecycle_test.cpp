@@ -241,5 +241,49 @@ TEST_F(LifecycleTest, TheTitleMusicNeverLayers) {
     EXPECT_TRUE(h.soundOut().playingNow().empty());
 }
 
+// The clips that manage themselves, as their first frame leaves them and as they answer.
+TEST_F(LifecycleTest, SelfManagingClipsLookAfterThemselves) {
+    toTitle();
+    auto make = [&](const char* cls) {
+        auto clip = h.classes().instantiateClip(cls);
+        EXPECT_NE(clip, nullptr) << cls;
+        if (clip) h.stage().root().addChild(clip);
+        return clip;
+    };
+    // {class, visible at first, takes touches itself, its children take touches}
+    const struct {
+        const char* cls;
+        bool visible, self, children;
+    } cases[] = {{"StubNotice", false, true, true},  {"StubWait", false, true, true},
+                 {"StubOneShot", true, true, true},  {"StubStatic", true, false, false},
+                 {"StubStaticChildren", true, false, true}, {"StubHidden", false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        auto clip = make(c.cls);
+        if (!clip) continue;
+        EXPECT_EQ(clip->visible(), c.visible);
+        EXPECT_EQ(clip->currentFrame(), 1);
+        EXPECT_FALSE(clip->isPlaying());
+        EXPECT_EQ(clip->mouseEnabled(), c.self);
+        EXPECT_EQ(clip->mouseChildren(), c.children);
+    }
+
+    for (const char* cls : {"StubNotice", "StubWait"}) {
+        SCOPED_TRACE(cls);
+        auto popup = make(cls);
+        popup->setVisible(true);
+        display::dispatchBubbling(*popup->findByPath("btnClose"), display::EventType::Tap, {1, 1});
+        EXPECT_FALSE(popup->visible());
+    }
+    EXPECT_EQ(make("StubWait")->child<display::Clip>("pros")->currentFrame(), 1);
+
+    auto once = make("StubOneShot");
+    once->play();
+    h.advanceBy(100 * 1000 / 24 + 100);
+    EXPECT_EQ(once->currentFrame(), 100);
+    EXPECT_FALSE(once->isPlaying());
+    EXPECT_FALSE(once->visible());
+}
+
 }  // namespace
 }  // namespace qv::shell::test

@@ -43,6 +43,11 @@ json textPlacement(const std::string& name, int from, int to, double x, double y
             {"text", {{"value", ""}, {"style", {{"size", 14}, {"width", 300}, {"height", 60}}}}}};
 }
 
+json selfManaged(const char* behaviour, int frames, json placements) {
+    placements.push_back({{"name", "face"}, {"shape", box(240, 120)}});
+    return {{"frames", frames}, {"behaviour", behaviour}, {"placements", placements}};
+}
+
 json translatedClass(const std::string& key, const std::string& behaviour) {
     return {{"text", key}, {"behaviour", behaviour}, {"style", {{"size", 20}, {"width", 300}}}};
 }
@@ -159,6 +164,14 @@ json stubAppManifest() {
           {"StubCornerButton", corner},
           {"StubPausePopup", pausePopup},
           {"StubExitDialog", exitDialog},
+          {"StubNotice", selfManaged("ShellNotice", 1, {placed("btnClose", "StubButton", 200, 0),
+                                                         placed("txt", "StubText77", 0, 40)})},
+          {"StubWait", selfManaged("ShellWaitPopup", 1, {placed("btnClose", "StubButton", 200, 0),
+                                                         placed("pros", "StubSpinner", 60, 60)})},
+          {"StubOneShot", selfManaged("ShellOneShot", 100, {})},
+          {"StubStatic", selfManaged("ShellStatic", 2, {placed("part", "StubButton", 0, 0)})},
+          {"StubStaticChildren", selfManaged("ShellStaticChildren", 2, {placed("part", "StubButton", 0, 0)})},
+          {"StubHidden", selfManaged("ShellHiddenPiece", 1, {})},
           {"StubExitMessage", exitMessage},
           {"StubExitOutside", translatedClass("exit.outside", "ShellLanguageText")},
           {"StubExitInside", translatedClass("exit.inside", "ShellLanguageText")},

@@ -115,7 +115,7 @@ def gift_box(pkg):
         S(card(notice_w, notice_h), "card", nx, ny), S(icon("gift", nx + 30, ny + 30, 56, CORAL)),
         C(pkg.text("title.nogift", style(26, INK, "left", True, True, notice_w - 130, 120)), "txt", nx + 104, ny + 40),
         C("ShellCloseButton", "btnClose", nx + notice_w - 48, ny - 18)],
-        comment="mcGiftNotFound: the no-gift notice with its own close button.")
+        behaviour="ShellNotice", comment="mcGiftNotFound: the no-gift notice; it hides itself and closes by its button.")
     return gift, box, notice
 
 
