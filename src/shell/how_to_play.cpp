@@ -22,7 +22,8 @@ void HowToPlay::enter() {
     auto animation = partOf(panel.get(), "playpanel");
     animation_ = animation;
     if (!animation) return;
-    animation->addFrameScript(kLastFrame, [this] { finished(); });
+    // Its last frame, 689 in the art: a shorter animation from a damaged package still returns.
+    animation->addFrameScript(animation->totalFrames(), [this] { finished(); });
     animation->gotoAndPlay(2);
 }
 

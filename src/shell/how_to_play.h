@@ -19,7 +19,6 @@ class HowToPlay {
 public:
     static constexpr const char* kPanelClass = "playpanel_mc";
     static constexpr const char* kHolder = "playmc1";
-    static constexpr int kLastFrame = 689;
 
     explicit HowToPlay(GameShell& shell) : shell_(shell) {}
 

@@ -58,9 +58,8 @@ void LanguageScreen::resetFrames() {
 }
 
 void LanguageScreen::Titlecontinuefun1() {
-    if (auto loginpopup = std::dynamic_pointer_cast<display::Clip>(shell_.findByPath("loginpopup"))) {
-        loginpopup->gotoAndStop(2);
-    }
+    // The sign-in prompt's page 2 hides it.
+    if (auto loginpopup = partOf(&shell_, "loginpopup")) loginpopup->gotoAndStop(2);
     shell_.btnSoundFun();
     StateFields& f = shell_.fields();
     if (!f.LangEnter || f.CloudCheck1) {
