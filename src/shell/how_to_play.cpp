@@ -16,7 +16,7 @@ const char* HowToPlay::returnTarget(int tutPage) {
 }
 
 void HowToPlay::enter() {
-    auto panel = createPanel(shell_, kPanelClass, kHolder);
+    auto panel = replacePanel(shell_, kHolder, kPanelClass);
     if (!panel) return;
     listen(panel->findByPath("skipbtn").get(), display::EventType::Press, "skipfun", [this] { skipfun(); });
     auto animation = partOf(panel.get(), "playpanel");

@@ -14,7 +14,7 @@ namespace qv::shell {
 using display::EventType;
 
 void LanguageScreen::enter() {
-    auto panel = createPanel(shell_, kPanelClass, kHolder);
+    auto panel = replacePanel(shell_, kHolder, kPanelClass);
     panel_ = panel;
     if (panel) languageStart();
     listen(shell_.findByPath("Titlecontinue1").get(), EventType::Tap, "Titlecontinuefun1",

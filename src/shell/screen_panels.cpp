@@ -5,13 +5,12 @@
 
 namespace qv::shell {
 
-std::shared_ptr<display::Clip> createPanel(GameShell& shell, const std::string& className, const char* holderName) {
-    auto holder = partOf(&shell, holderName);
-    if (!holder) {
-        shell.notifyurl(std::string("The screen has no holder ") + holderName + " for " + className + ".");
-        return nullptr;
-    }
+std::shared_ptr<display::Clip> replacePanel(GameShell& shell, const char* holderName, const std::string& className) {
+    auto holder = shell.child<display::Clip>(holderName);
+    if (!holder) return nullptr;
     auto panel = std::dynamic_pointer_cast<display::Clip>(shell.getClass(className));
+    // The holder may outlive the screen (it spans several frames): a visit starts afresh.
+    holder->removeChildren();
     if (panel) holder->addChild(panel);
     return panel;
 }

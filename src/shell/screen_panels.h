@@ -13,10 +13,10 @@ namespace qv::shell {
 
 class GameShell;
 
-// A new instance of `className` added into the shell's holder `holderName`; null (and nothing
-// added) when either is missing: the class lookup has reported a missing class already.
-std::shared_ptr<display::Clip> createPanel(GameShell& shell, const std::string& className,
-                                           const char* holderName);
+// A new instance of `className` as the only child of the holder `holderName` (a direct
+// child of the shell), or null when the holder or the class is missing (the class lookup
+// reports an unknown class on the debug text).
+std::shared_ptr<display::Clip> replacePanel(GameShell& shell, const char* holderName, const std::string& className);
 
 // The named part of `holder` (breadth first) as a clip, or null.
 std::shared_ptr<display::Clip> partOf(const display::Clip* holder, const char* path);

@@ -12,7 +12,7 @@ using display::EventType;
 void SettingsScreen::enter() {
     shell_.tutPage = 1;
     shell_.privacyPopup().hideOnEntry();
-    auto panel = createPanel(shell_, kPanelClass, kHolder);
+    auto panel = replacePanel(shell_, kHolder, kPanelClass);
     panel_ = panel;
     if (!panel) return;
     wirePanel(*panel);
