@@ -71,7 +71,8 @@ void PrivacyPopup::ClsPopup() {
 }
 
 void PrivacyPopup::removeListeners() {
-    const std::pair<const char*, const char*> wired[] = {{"nxt", "NextPage"}, {"prev", "PrevPage"}, {"cls", "ClsPopup"}};
+    const std::pair<const char*, const char*> wired[] = {
+        {"nxt", "NextPage"}, {"prev", "PrevPage"}, {"cls", "ClsPopup"}};
     for (const auto& [name, key] : wired) {
         if (auto control = part(name)) control->removeEventListener(EventType::Tap, key);
     }

@@ -22,7 +22,8 @@ def _icon(kind, x, y, s, color):
 
     if kind == "cloud":
         return [circle(x + 8 * u, y + 14 * u, 5 * u, color), circle(x + 13 * u, y + 10 * u, 6.5 * u, color),
-                circle(x + 18 * u, y + 14 * u, 4.5 * u, color), rrect(x + 3 * u, y + 13 * u, 19 * u, 7 * u, 3.5 * u, color),
+                circle(x + 18 * u, y + 14 * u, 4.5 * u, color),
+                rrect(x + 3 * u, y + 13 * u, 19 * u, 7 * u, 3.5 * u, color),
                 polygon([(x + 10.5 * u, y + 21 * u), (x + 13.5 * u, y + 21 * u), (x + 13.5 * u, y + 17 * u),
                          (x + 16 * u, y + 17 * u), (x + 12 * u, y + 13 * u), (x + 8 * u, y + 17 * u),
                          (x + 10.5 * u, y + 17 * u)], alpha(NIGHT, 0.55))]

@@ -70,8 +70,8 @@ def privacy_popup(pkg):
     p = [I(bg, "wall", w=1024, h=600),
          S([rect(0, 0, 1024, 600, alpha(SHADE, 0.62))], "veil"),
          S(card(CARD_W, CARD_H), "card", CARD_X, CARD_Y),
-         S([rrect(cx - 30, CARD_Y - 26, 60, 60, 30, "#8a6d3b", CREAM, 3)] + icon("book", cx - 17, CARD_Y - 13, 34, LAMP),
-           "badge"),
+         S([rrect(cx - 30, CARD_Y - 26, 60, 60, 30, "#8a6d3b", CREAM, 3)] +
+           icon("book", cx - 17, CARD_Y - 13, 34, LAMP), "badge"),
          C(heading, "txt1", CARD_X + 100, CARD_Y + 30),
          S([rect(WIN_X0, BAND_Y0 - 14, WIN_X1 - WIN_X0, 3, alpha("#b89a63", 0.6)),
             rect(WIN_X0, BAND_Y1 + 8, WIN_X1 - WIN_X0, 3, alpha("#b89a63", 0.6))], "rules"),
