@@ -33,9 +33,11 @@ GameShell::GameShell(ShellServices& services)
       privacy_(*this, services.stage),
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
+      economy_(std::make_unique<ShellEconomy>(*this, services.rewarded)),
       sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
               [this](const std::string& message) { contentFault(message); }) {
     services_.shell = this;
+    state_.setUpdateCoins([this] { updateCoins(); });
 }
 
 GameShell::~GameShell() {
@@ -102,7 +104,7 @@ void GameShell::adintialize() {
     if (s) return;
     s = true;
     ++advertStarts_;
-    InitRewarded();
+    economy_->videos().initializeAdverts();
 }
 
 void GameShell::setLanguge(const std::string& languge, const std::string& str3) {

@@ -2,8 +2,8 @@
 // "GameShell" of the app package's class "GameShell"), and the one object that panels,
 // levels and the bridge reach as their host. It is a hub: each area's state and work live in
 // a class of its own (the state record, the start-up chain, the consent gate, the UI
-// packages, class lookup, the screens), and GameShell offers their members under the game's
-// own names and forwards them.
+// packages, class lookup, the screens, the coins and the rewarded videos), and GameShell
+// offers their members under the game's own names and forwards them.
 //
 // Operations of areas still to come are members already, so that the start-up chain calls
 // them at their places; they do nothing yet (see "Still to come" below and docs/shell.md).
@@ -27,6 +27,7 @@
 #include "shell/privacy_popup.h"
 #include "shell/settings_screen.h"
 #include "shell/shell_config.h"
+#include "shell/shell_economy.h"
 #include "shell/shell_services.h"
 #include "shell/shell_sounds.h"
 #include "shell/state/debug_channels.h"
@@ -109,6 +110,21 @@ public:
     // Starts the adverts service, once per launch.
     void adintialize();
 
+    // ---- coins (economy/coin_balance.h)
+    economy::CoinBalance& coins() { return economy_->coins(); }
+    void updateCoins() { economy_->coins().updateCoins(); }
+    void CalculateCoinsSpent(int amount) { economy_->coins().CalculateCoinsSpent(amount); }
+    void clearfun(const display::Event& = {}) { economy_->coins().clearfun(); }
+
+    // ---- rewarded videos (economy/rewarded_videos.h)
+    economy::RewardedVideos& rewardedVideos() { return economy_->videos(); }
+    void InitAdIronSource() { economy_->videos().InitAdIronSource(); }
+    void InitAdverts() { economy_->videos().InitAdverts(); }
+    void InitRewarded() { economy_->videos().InitRewarded(); }
+    void LoadRewarded() { economy_->videos().LoadRewarded(); }
+    void displayIncentivizedAd(const display::Event& = {}) { economy_->videos().displayIncentivizedAd(); }
+    void ShowRewarded() { economy_->videos().ShowRewarded(); }
+
     // ---- the UI packages
     UiPackages& uiPackages() { return packages_; }
     void loadSwf() { packages_.loadSwf(); }
@@ -177,6 +193,9 @@ public:
     void Activate() { lifecycle_.Activate(); }
     void continueFun(const display::Event& = {}) { lifecycle_.continueFun(); }
     void soundreset() { lifecycle_.soundreset(); }
+    // Whether the app is in the foreground, as the app reports it.
+    bool appActive() const { return appActive_; }
+    void setAppActive(bool active) { appActive_ = active; }
     // The hardware Back key. True when the shell has taken it (from the preloader on).
     bool buttonPressed() { return lifecycle_.buttonPressed(); }
     void enableBackKey() { backKeyHandler_ = true; }
@@ -197,12 +216,8 @@ public:
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
     void initAnalytics() {}
-    void clearfun(const display::Event& = {}) {}
     void startNetworkMonitor() {}
     void onConnection(bool) {}
-    void InitAdIronSource() {}
-    void InitAdverts() {}
-    void InitRewarded() {}
     void createCloudMonitors() {}
     void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
@@ -228,6 +243,11 @@ public:
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
+    // The level host: whether the level holder holds a loaded level.
+    bool inLevel() const { return lifecycle_.inLevel(); }
+    // Analytics and the cloud save.
+    void logSpendCoinsEvent(int, int) {}
+    void logRewardVideoClickedEvent() {}
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
@@ -262,7 +282,9 @@ private:
     HowToPlay howToPlay_{*this};
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
+    std::unique_ptr<ShellEconomy> economy_;
     bool backKeyHandler_ = false;
+    bool appActive_ = true;
     int advertStarts_ = 0;
     int cloudSaveChecks_ = 0;
     int ssst_ = 1;

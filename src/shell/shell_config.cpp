@@ -22,7 +22,10 @@ ShellConfig shellConfig(const nlohmann::json& config) {
         text(shell, "supportMail", c.supportMail);
         text(shell, "supportCc1", c.supportCc1);
         text(shell, "supportCc2", c.supportCc2);
+        if (shell.is_object() && shell.contains("developerControls") && shell["developerControls"].is_boolean())
+            c.developerControls = shell["developerControls"].get<bool>();
     }
+    if (config.is_object() && config.contains("ads")) text(config["ads"], "rewardedUnitId", c.rewardedUnitId);
     if (c.networkProbe.empty()) c.networkProbe = c.srcUrl;
     return c;
 }

@@ -5,7 +5,10 @@
 //
 //   "assetServer", "assetServerFallback"           the level servers' base addresses
 //   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...,
-//             "supportMail": ..., "supportCc1": ..., "supportCc2": ...}
+//             "supportMail": ..., "supportCc1": ..., "supportCc2": ...,
+//             "developerControls": false}   the debug controls that empty the debug text
+//                                            and clear the coins
+//   "ads": {"rewardedUnitId": "quorvane-rewarded-coins"}   the rewarded-video unit's id
 #pragma once
 
 #include <string>
@@ -23,6 +26,8 @@ struct ShellConfig {
     std::string supportMail = "support@quorvane.com";
     std::string supportCc1 = "feedback@quorvane.com";
     std::string supportCc2 = "jrv@quorvane.com";
+    bool developerControls = false;
+    std::string rewardedUnitId = "quorvane-rewarded-coins";
 };
 
 // Missing or mistyped values keep their defaults.

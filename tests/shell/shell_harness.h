@@ -1,6 +1,7 @@
 // The whole shell on a virtual clock: platform services as the app makes them (sound on the
 // recording output), the stand-in packages in a bundle folder of the test's own, a fresh private
-// storage folder, the scriptable consent service and a link opener that records.
+// storage folder, the scriptable consent and rewarded-video services and a link opener that
+// records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/scriptable_consent_service.h"
+#include "platform/ads/scriptable_rewarded_video_service.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/audio/recording_backend.h"
 #include "platform/display/stage.h"
@@ -62,6 +64,11 @@ public:
         consent_ = consent.get();
         ShellGameParts parts;
         parts.consent = std::move(consent);
+        if (scriptedVideos) {
+            auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
+            rewarded_ = rewarded.get();
+            parts.rewarded = std::move(rewarded);
+        }
         parts.openLink = [this](const std::string& link) {
             opened.push_back(link);
             return true;
@@ -102,6 +109,7 @@ public:
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
     audio::RecordingBackend& soundOut() { return *soundOut_; }
+    ads::ScriptableRewardedVideoService& rewarded() { return *rewarded_; }
     packages::ClassSpace& classes() { return classes_; }
     display::Stage& stage() { return stage_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
@@ -113,6 +121,9 @@ public:
 
     std::vector<std::string> opened;  // links handed to the system
     int quitRequests = 0;             // times the game asked the app to quit
+    // Rewarded videos from the scriptable service; false: the desktop's own, drawn on the
+    // stage as the configuration says (set before start()).
+    bool scriptedVideos = true;
 
 private:
     qv::testing::TempDir bundle_;
@@ -131,6 +142,7 @@ private:
     net::HttpClient http_{scheduler_};
     std::unique_ptr<host::Services> services_;
     ads::ScriptableConsentService* consent_ = nullptr;
+    ads::ScriptableRewardedVideoService* rewarded_ = nullptr;
     std::unique_ptr<ShellGame> game_;
 };
 
