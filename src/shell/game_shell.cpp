@@ -134,4 +134,6 @@ void GameShell::Calc_total_levels() {
     stateRecord()["LearderValue"] = count;
 }
 
+audio::AudioEngine* GameShell::soundEngine() { return &services_.audio; }
+
 }  // namespace qv::shell

@@ -9,6 +9,7 @@
 // them at their places; they do nothing yet (see "Still to come" below and docs/shell.md).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -146,7 +147,7 @@ public:
 
     // The shell's panels, texts and support mail to the language (the language screen's
     // continue, a level's language panel).
-    void langChange();
+    void langChange() override;
 
     // ---- settings, the privacy popup, the language screen, how to play
     SettingsScreen& settingsScreen() { return settings_; }
@@ -211,7 +212,7 @@ public:
     void ClickSound(const display::Event& = {}) { sounds_.ClickSound(); }
     void btnSoundFun() override { sounds_.btnSoundFun(); }
     void mainplaysound() { sounds_.mainplaysound(); }
-    void soundOff() { sounds_.soundOff(); }
+    void soundOff() override { sounds_.soundOff(); }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
@@ -259,6 +260,22 @@ public:
     void GotoWalkthrough() override {}
     void skippuzzlefun(int, int) override {}
 
+    // ---- what a running level uses of its host (the level contract)
+    record::Map levelRecord(int level) override { return state_.levelRecord(level); }
+    void storeData1(const record::Map& levelMap) override { state_.storeData1(levelMap, ssst_); }
+    audio::AudioEngine* soundEngine() override;
+    void setSsst(int level) override { ssst_ = level; }
+    int WalkThrough_url_no() const override { return ssst_; }
+    record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
+    record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
+    // Still to come: the hint service, entering a level, the corner's hiding by a level,
+    // the level-start report and the completion.
+    void deductHintPuzzleCoinsNE(std::function<void(bool)>, int, int, int) override {}
+    void GameLoadfun() override {}
+    void promoCloseFun() override { corner_.hide(); }
+    void responseFun() override {}
+    void shared_object(int) override {}
+
 protected:
     void onConstruct() override;
 
@@ -287,7 +304,7 @@ private:
     bool appActive_ = true;
     int advertStarts_ = 0;
     int cloudSaveChecks_ = 0;
-    int ssst_ = 1;
+    int ssst_ = 1;  // the level being entered or played
     ShellSounds sounds_;
     Lifecycle lifecycle_{*this};
 };
