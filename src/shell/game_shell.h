@@ -194,6 +194,8 @@ public:
     void Activate() { lifecycle_.Activate(); }
     void continueFun(const display::Event& = {}) { lifecycle_.continueFun(); }
     void soundreset() { lifecycle_.soundreset(); }
+    // Whether a level is being played (handed to the lifecycle by the level host).
+    bool inLevel() const { return lifecycle_.inLevel(); }
     // Whether the app is in the foreground, as the app reports it.
     bool appActive() const { return appActive_; }
     void setAppActive(bool active) { appActive_ = active; }
@@ -244,9 +246,7 @@ public:
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The level host: whether the level holder holds a loaded level.
-    bool inLevel() const { return lifecycle_.inLevel(); }
-    // Analytics and the cloud save.
+    // Analytics.
     void logSpendCoinsEvent(int, int) {}
     void logRewardVideoClickedEvent() {}
     // Members the bridge forwards to.

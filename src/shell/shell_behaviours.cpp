@@ -26,8 +26,8 @@ void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellService
         // Before the shell exists (its own first frame's clips) the language is the default.
         [s] { return s->shell ? s->shell->languge() : std::string("english"); },
         [] { return level::CommonCode::getInstance().languge; });
-    level::kit::registerKitBehaviours(registry, level::CommonCode::getInstance());
     registerSelfManagingClips(registry);
+    level::kit::registerKitBehaviours(registry, level::CommonCode::getInstance());
 }
 
 }  // namespace qv::shell

@@ -120,11 +120,20 @@ TEST_F(LifecycleTest, ExitOnTheTitleSavesWhatWaitsAndAsksTheAppToQuitOnce) {
     toTitle();
     // A write that waits for the next save, as the promotion counters do.
     h.shell().stateRecord()["promoCount"] = 3;
+    dialog()->gotoAndStop(2);  // the page-1 buttons are built anew when the dialog opens
     h.shell().buttonPressed();
     tap("exit_panel.exit_btn");
     EXPECT_EQ(h.quitRequests, 1);
     EXPECT_EQ(h.game().recordValue("promoCount"), nlohmann::json(3));
     EXPECT_EQ(h.shell().Exit_count, 0);
+}
+
+TEST_F(LifecycleTest, TheSystemClosingTheAppSavesWhatWaits) {
+    toTitle();
+    h.shell().stateRecord()["promoCount"] = 4;
+    h.game().onQuit();
+    EXPECT_EQ(h.game().recordValue("promoCount"), nlohmann::json(4));
+    EXPECT_EQ(h.quitRequests, 0) << "the app is closing already";
 }
 
 TEST_F(LifecycleTest, ExitInALevelLeavesItForTheTitleAndAsksForTheCloudSaveOnce) {
@@ -151,6 +160,7 @@ TEST_F(LifecycleTest, PauseOutsideALevelStopsTheSoundsAndContinueBringsTheTitleM
     EXPECT_FALSE(bridge().pausevar) << "a pause outside a level does not touch the bridge";
 
     h.game().onActivate();
+    EXPECT_TRUE(h.display().landscapeRequested());
     EXPECT_TRUE(h.find("popupMc")->visible()) << "the player resumes with the popup's button";
     EXPECT_TRUE(h.soundOut().playingNow().empty());
 

@@ -1,7 +1,7 @@
 // The whole shell on a virtual clock: platform services as the app makes them (sound on the
-// recording output), the stand-in packages in a bundle folder of the test's own, a fresh private
-// storage folder, the scriptable consent and rewarded-video services and a link opener that
-// records.
+// recording output), the stand-in packages in a bundle folder of the test's own, a fresh
+// private storage folder, the scriptable consent and rewarded-video services and a link opener
+// that records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -109,6 +109,7 @@ public:
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
     audio::RecordingBackend& soundOut() { return *soundOut_; }
+    system::DisplayMode& display() { return display_; }
     ads::ScriptableRewardedVideoService& rewarded() { return *rewarded_; }
     packages::ClassSpace& classes() { return classes_; }
     display::Stage& stage() { return stage_; }
