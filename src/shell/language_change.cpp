@@ -38,15 +38,13 @@ void relabel(display::Clip& clip, const std::string& languge) {
 }  // namespace
 
 void applyShellLanguage(GameShell& shell) {
-    const std::string languge = shell.languge();
-    if (auto earn = panelIn(shell, "earnmc1")) {
-        showLanguagePage(earn.get(), "mcGiftNotFound.txt", languge);
-        showLanguagePage(earn.get(), "txt", languge);
-    }
+    shell.langChange_earn();  // the earn-coins panel's no-gift text and its txt
     toFrame(panelIn(shell, "Wmc1"), 3);
     for (const char* holder : {"Smc1", "Vmc1", "Hmc1"}) toFrame(panelIn(shell, holder), 2);
     toFrame(shell.child<display::Clip>("exit_panel"), 2);
-    if (auto contact = shell.child<display::Clip>("contactPage")) showLanguagePage(contact.get(), "txt", languge);
+    if (auto contact = shell.child<display::Clip>("contactPage")) {
+        showLanguagePage(contact.get(), "txt", shell.languge());
+    }
     relabelShellTexts(shell);
 }
 
