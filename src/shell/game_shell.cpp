@@ -8,6 +8,7 @@
 #include "platform/packages/class_space.h"
 #include "shell/language_change.h"
 #include "shell/language_text.h"
+#include "shell/level_gallery.h"
 #include "shell/screen_map.h"
 #include "shell/startup_chain.h"
 #include "shell/text_fields.h"
@@ -132,6 +133,20 @@ void GameShell::Calc_total_levels() {
     }
     fields().LearderValue = count;
     stateRecord()["LearderValue"] = count;
+}
+
+void GameShell::onclickstartFun(const display::Event&) { screens_->title().onclickstartFun(); }
+void GameShell::onclicksetting(const display::Event&) { screens_->title().onclicksetting(); }
+void GameShell::onEarnFun2(const display::Event&) { screens_->title().onEarnFun2(); }
+void GameShell::onclickmoreGames(const display::Event&) { screens_->title().onclickmoreGames(); }
+void GameShell::mainhome_fun(const display::Event&) { screens_->title().mainhome_fun(); }
+void GameShell::onFFunwa() { screens_->onFFunwa(); }
+void GameShell::story_read(const display::Event&) { screens_->gallery().story_read(); }
+void GameShell::closefun(const display::Event&) { screens_->gallery().closefun(); }
+
+void GameShell::GameLoadfun() {
+    notifyurl("Level " + std::to_string(ssst_) + " cannot be entered yet: levels come with the level page.");
+    if (auto gallery = child<display::Clip>("TGame1")) gallery->gotoAndStop(LevelGallery::kRebuildPage);
 }
 
 void GameShell::fillHelpPages() {

@@ -243,6 +243,27 @@ public:
     void mainplaysound() { sounds_.mainplaysound(); }
     void soundOff() override { sounds_.soundOff(); }
 
+    // ---- the title (frame 9); see title_screen.h
+    std::shared_ptr<display::Clip> Titlepanel;   // the title panel of the current visit
+    std::shared_ptr<display::Clip> mcEarnCoins;  // the earn-coins panel of the newest title visit
+    std::string UrlSGet1;       // the link the leave-game dialog would open
+    std::string version1;       // the latest version the offers feed announced in this launch
+    std::string newGamelaunch;  // "YES" while the promotion feed announces a campaign
+    void onclickstartFun(const display::Event& = {});
+    void onclicksetting(const display::Event& = {});
+    void onEarnFun2(const display::Event& = {});
+    void onclickmoreGames(const display::Event& = {});
+    void mainhome_fun(const display::Event& = {});
+    void onFFunwa();
+
+    // ---- the level gallery (frame 10); see gallery_screen.h and level_gallery.h
+    std::string urlstr;  // the package name of a packaged level being entered
+    void story_read(const display::Event& = {});
+    void closefun(const display::Event& = {});
+    // Entering level ssst (set by setSsst) comes with the level page. Until then the gallery
+    // comes back live at once, and the debug text says why no level opened.
+    void GameLoadfun() override;
+
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void levelVersionCheckFun() {}
     void initAnalytics() {}
@@ -266,6 +287,9 @@ public:
     // No game-services client yet: the settings show neither sign-in button.
     bool gameServicesSupported() const { return false; }
     bool gameServicesSignedIn() const { return false; }
+    void askFun1() {}
+    void news_btnFun(const display::Event& = {}) {}
+    void resetLevelBonusFace() {}
     void newGamePromotion() {}
     // The cloud-save check; counted so that tests see how often it is asked for.
     void CheckNetBeforeSave() { ++cloudSaveChecks_; }
@@ -299,8 +323,8 @@ public:
     int WalkThrough_url_no() const override { return ssst_; }
     record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
     record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
-    // Still to come: entering a level, the level-start report and the completion.
-    void GameLoadfun() override {}
+    // Still to come: the level-start report and the completion (entering a level:
+    // GameLoadfun above).
     void promoCloseFun() override { corner_.hide(); }
     void responseFun() override {}
     void shared_object(int) override {}

@@ -3,6 +3,7 @@
 
 #include "shell/game_shell.h"
 #include "shell/screen_panels.h"
+#include "shell/screen_parts.h"
 
 namespace qv::shell {
 

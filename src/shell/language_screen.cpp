@@ -8,6 +8,7 @@
 #include "shell/language_change.h"
 #include "shell/language_text.h"
 #include "shell/screen_panels.h"
+#include "shell/screen_parts.h"
 
 namespace qv::shell {
 

@@ -1,19 +1,7 @@
 // Building the shell's screens; see screen_panels.h.
 #include "shell/screen_panels.h"
 
-#include "shell/game_shell.h"
-
 namespace qv::shell {
-
-std::shared_ptr<display::Clip> replacePanel(GameShell& shell, const char* holderName, const std::string& className) {
-    auto holder = shell.child<display::Clip>(holderName);
-    if (!holder) return nullptr;
-    auto panel = std::dynamic_pointer_cast<display::Clip>(shell.getClass(className));
-    // The holder may outlive the screen (it spans several frames): a visit starts afresh.
-    holder->removeChildren();
-    if (panel) holder->addChild(panel);
-    return panel;
-}
 
 std::shared_ptr<display::Clip> partOf(const display::Clip* holder, const char* path) {
     if (!holder) return nullptr;

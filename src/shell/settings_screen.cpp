@@ -4,6 +4,7 @@
 #include "shell/game_shell.h"
 #include "shell/language_text.h"
 #include "shell/screen_panels.h"
+#include "shell/screen_parts.h"
 
 namespace qv::shell {
 

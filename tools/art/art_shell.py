@@ -34,7 +34,8 @@ def gallery_clip(pkg):
          C(blocker, "level_panel", **_on(2)),
          C(home, "Homebtn", 24, 18, **_on(2)),
          C(coming, "coming", 412, 30, **_on(2))]
-    return pkg.cls("ShellGallery", p, frames=3, labels=None, auto_play=False, comment=gallery_clip.__doc__)
+    return pkg.cls("ShellGallery", p, frames=3, labels=None, auto_play=False, behaviour="LevelGallery",
+                   comment=gallery_clip.__doc__)
 
 
 def level_page_parts(pkg):
