@@ -6,6 +6,7 @@
 
 #include "level/contract/common_code.h"
 #include "platform/packages/class_space.h"
+#include "shell/language_change.h"
 #include "shell/language_text.h"
 #include "shell/level_gallery.h"
 #include "shell/screen_map.h"
@@ -31,6 +32,7 @@ GameShell::GameShell(ShellServices& services)
       packages_(services.classes, services.behaviours, services.bundleDir, calls_,
                 UiPackages::Hooks{[this] { startfun(); }, [this](level::CommonCode* b) { bridgeReady(b); },
                                   [this](const std::string& message) { notifyurl(message); }}),
+      privacy_(*this, services.stage),
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
       economy_(std::make_unique<ShellEconomy>(*this, services.rewarded, config_.walkthroughSite)),
@@ -122,6 +124,8 @@ void GameShell::common_langsave() {
     stateRecord()["str3"] = fields().str3;
     storeData1();
 }
+
+void GameShell::langChange() { shell::langChange(*this); }
 
 void GameShell::Calc_total_levels() {
     int count = 0;

@@ -22,8 +22,12 @@
 #include "shell/class_lookup.h"
 #include "shell/consent_gate.h"
 #include "shell/delayed_calls.h"
+#include "shell/how_to_play.h"
+#include "shell/language_screen.h"
 #include "shell/lifecycle.h"
 #include "shell/new_release_corner.h"
+#include "shell/privacy_popup.h"
+#include "shell/settings_screen.h"
 #include "shell/shell_config.h"
 #include "shell/shell_economy.h"
 #include "shell/shell_services.h"
@@ -170,6 +174,39 @@ public:
     void setLanguge(const std::string& languge, const std::string& str3) override;
     void common_langsave() override;
 
+    // The shell's panels, texts and support mail to the language (the language screen's
+    // continue, a level's language panel).
+    void langChange() override;
+
+    // ---- settings, the privacy popup, the language screen, how to play
+    SettingsScreen& settingsScreen() { return settings_; }
+    PrivacyPopup& privacyPopup() { return privacy_; }
+    LanguageScreen& languageScreen() { return language_; }
+    HowToPlay& howToPlay() { return howToPlay_; }
+    std::shared_ptr<display::Clip> settingPanels() const { return settings_.settingPanels(); }
+    void sonundfun() { settings_.sonundfun(); }
+    void effectfun(const display::Event& = {}) { settings_.effectfun(); }
+    void onclickLan(const display::Event& = {}) { settings_.onclickLan(); }
+    void onclicktutorial(const display::Event& = {}) { settings_.onclicktutorial(); }
+    void closeFun22(const display::Event& = {}) { settings_.closeFun22(); }
+    void privacyfun(const display::Event& = {}) { settings_.privacyfun(); }
+    void onClikt(const display::Event& = {}) { settings_.onClikt(); }
+    void ShowPrivacyPop() { privacy_.ShowPrivacyPop(); }
+    void AddPrivacyPopListeners() { privacy_.AddPrivacyPopListeners(); }
+    void LangChange() { privacy_.LangChange(); }
+    void NextPage(const display::Event& = {}) { privacy_.NextPage(); }
+    void PrevPage(const display::Event& = {}) { privacy_.PrevPage(); }
+    void NxtComplete() { privacy_.NxtComplete(); }
+    void PrevComplete() { privacy_.PrevComplete(); }
+    void ClsPopup(const display::Event& = {}) { privacy_.ClsPopup(); }
+    void removeListeners() { privacy_.removeListeners(); }
+    void PrivacyCtFun(const display::Event& = {}) { privacy_.PrivacyCtFun(); }
+    void languageStart() { language_.languageStart(); }
+    void selectLanguageFun(int n) { language_.selectLanguageFun(n); }
+    void resetFrames() { language_.resetFrames(); }
+    void Titlecontinuefun1(const display::Event& = {}) { language_.Titlecontinuefun1(); }
+    void skipfun(const display::Event& = {}) { howToPlay_.skipfun(); }
+
     // ---- completed levels: LearderValue recounted from the completion map
     void Calc_total_levels();
 
@@ -267,6 +304,14 @@ public:
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
+    void loglangugeEvent(const std::string&) {}
+    void onShare(const display::Event& = {}) {}
+    void CheckSnapShots(const display::Event& = {}) {}
+    void login(const display::Event& = {}) {}
+    void SwitchBetweenAccounts(const display::Event& = {}) {}
+    // No game-services client yet: the settings show neither sign-in button.
+    bool gameServicesSupported() const { return false; }
+    bool gameServicesSignedIn() const { return false; }
     void askFun1() {}
     void news_btnFun(const display::Event& = {}) {}
     void resetLevelBonusFace() {}
@@ -300,12 +345,11 @@ public:
     int WalkThrough_url_no() const override { return ssst_; }
     record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
     record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
-    // Still to come: the level-start report, the completion and the shell's own language
-    // change (entering a level: GameLoadfun above).
+    // Still to come: the level-start report and the completion (entering a level:
+    // GameLoadfun above).
     void promoCloseFun() override { corner_.hide(); }
     void responseFun() override {}
     void shared_object(int) override {}
-    void langChange() override {}
 
 protected:
     void onConstruct() override;
@@ -325,6 +369,10 @@ private:
     ClassLookup lookup_;
     ConsentGate gate_;
     UiPackages packages_;
+    SettingsScreen settings_{*this};
+    PrivacyPopup privacy_;
+    LanguageScreen language_{*this};
+    HowToPlay howToPlay_{*this};
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
     std::unique_ptr<ShellEconomy> economy_;

@@ -6,7 +6,10 @@
 
 namespace qv::shell {
 namespace {
+constexpr int kLang = 12;           // "lang"
+constexpr int kHintPPage = 13;      // "hintPPage"
 constexpr int kGameSelection = 14;  // "gameselection"
+constexpr int kSettingPanel = 18;   // "settingpanel"
 constexpr int kNoScreen19 = 19;
 constexpr int kMoreg = 20;  // "moreg"
 }  // namespace
@@ -45,6 +48,12 @@ void ScreenMap::enterScreen(int frame) {
     shell_.HidePromotion();
     if (frame == kGameSelection) {
         onFFunwa();
+    } else if (frame == kLang) {
+        shell_.languageScreen().enter();
+    } else if (frame == kHintPPage) {
+        shell_.howToPlay().enter();
+    } else if (frame == kSettingPanel) {
+        shell_.settingsScreen().enter();
     } else if (frame == kNoScreen19) {
         shell_.gotoAndStop(shell_.fields().LangEnter ? "gameselection" : "lang");
     }

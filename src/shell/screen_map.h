@@ -4,7 +4,8 @@
 // (frames 9 to 12). The title (9) and the level gallery (10) are screens of their own (see
 // title_screen.h, gallery_screen.h). The two pass-through screens lead on to the title at
 // once: "gameselection" after the promotion check, "moreg" after showing the corner and
-// setting tutPage to 3. The other screens' panels come with their areas.
+// setting tutPage to 3. The other screens build themselves in their areas ("lang",
+// "hintPPage", "settingpanel", ...).
 #pragma once
 
 #include "shell/gallery_screen.h"

@@ -19,6 +19,9 @@ ShellConfig shellConfig(const nlohmann::json& config) {
         text(shell, "networkProbe", c.networkProbe);
         text(shell, "storePage", c.storePage);
         text(shell, "walkthroughSite", c.walkthroughSite);
+        text(shell, "supportMail", c.supportMail);
+        text(shell, "supportCc1", c.supportCc1);
+        text(shell, "supportCc2", c.supportCc2);
         text(shell, "developerPage", c.developerPage);
         text(shell, "playNowPage", c.playNowPage);
         if (shell.is_object() && shell.contains("otherGamePages") && shell["otherGamePages"].is_array()) {

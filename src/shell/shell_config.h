@@ -1,12 +1,14 @@
 // The shell's configured values, read once from the game's configuration with defaults for
 // every one: the level servers, the address the network monitors probe, the game's store
 // page, the maker's walkthrough site that the bridge's page buttons open, the maker's
-// developer page in the store (the title's more-games button) and the store pages of the
-// maker's other games that the gallery's last four tiles open.
+// developer page in the store (the title's more-games button), the store pages of the
+// maker's other games that the gallery's last four tiles open, and the support mail's
+// recipient with its two copy addresses.
 //
 //   "assetServer", "assetServerFallback"           the level servers' base addresses
 //   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...,
 //             "developerPage": ..., "playNowPage": ..., "otherGamePages": [m1, m2, m3],
+//             "supportMail": ..., "supportCc1": ..., "supportCc2": ...,
 //             "developerControls": false}   the debug controls that empty the debug text
 //                                            and clear the coins
 //   "ads": {"rewardedUnitId": "quorvane-rewarded-coins"}   the rewarded-video unit's id
@@ -25,6 +27,9 @@ struct ShellConfig {
     std::string networkProbe;  // empty: the primary level server
     std::string storePage = "https://play.google.com/store/apps/details?id=air.com.quorvane.game";
     std::string walkthroughSite = "https://www.quorvane.com/walkthroughs/";
+    std::string supportMail = "support@quorvane.com";
+    std::string supportCc1 = "feedback@quorvane.com";
+    std::string supportCc2 = "jrv@quorvane.com";
     std::string developerPage = "https://play.google.com/store/apps/developer?id=Quorvane+Games";
     std::string playNowPage = "https://play.google.com/store/apps/details?id=air.com.quorvane.manor";
     std::array<std::string, 3> otherGamePages = {

@@ -4,6 +4,7 @@
 
 #include "shell/game_shell.h"
 #include "shell/jrv_logo.h"
+#include "shell/language_change.h"
 #include "shell/text_fields.h"
 #include "platform/system/display_mode.h"
 
@@ -85,6 +86,7 @@ void StartupChain::declaration() {
     shell_.ver_bit = "v" + shell_.version + shell_.bit;
     setTextOf(shell_.findByPath("VerTxt").get(), shell_.ver_bit);
     shell_.loadStateFile();
+    relabelShellTexts(shell_);
     shell_.initAnalytics();
     shell_.HidePromotion();
     goAfter(kStepDelayMs, "purchase");

@@ -152,3 +152,44 @@ TEST(ShellScreens, TheGalleryAndTheStory) {
 
 }  // namespace
 }  // namespace qv::shell::test
+
+namespace qv::shell::test {
+namespace {
+
+TEST(ShellScreens, TheLanguageScreenInThreeLanguages) {
+    const std::pair<const char*, const char*> languages[] = {{"english", "1"}, {"arabic", "2"}, {"japanese", "8"}};
+    for (const auto& [languge, str3] : languages) {
+        ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+        h.prepareRecord([&](record::Map& rec, StateFields&) {
+            rec["languge"] = languge;
+            rec["str3"] = str3;
+        });
+        h.start();
+        h.advanceTo(kRouteAt);
+        ASSERT_EQ(h.label(), "lang");
+        EXPECT_EQ(h.find("langmc1.title")->currentLabel(), languge);
+        save(h, std::string("lang-") + languge + ".png");
+    }
+}
+
+TEST(ShellScreens, TheSettingsAndBothPagesOfThePrivacyPopup) {
+    ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+    h.prepareRecord([](record::Map& rec, StateFields&) {
+        rec["LangEnter"] = true;
+        rec["consent_showed"] = true;
+    });
+    h.start();
+    h.advanceTo(kRouteAt);
+    h.shell().gotoAndStop("settingpanel");
+    ASSERT_EQ(h.label(), "settingpanel");
+    save(h, "settings-english.png");
+    h.shell().ShowPrivacyPop();
+    save(h, "privacy-page-1-english.png");
+    h.shell().NextPage();
+    h.advanceBy(600);
+    ASSERT_TRUE(h.find("privacy.prev")->visible());
+    save(h, "privacy-page-2-english.png");
+}
+
+}  // namespace
+}  // namespace qv::shell::test

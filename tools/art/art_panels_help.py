@@ -1,9 +1,10 @@
-"""Panel packages of help and choice: the shared language texts, the language panel, the
+"""Panel packages of help and choice: the shared language texts, the language and settings panels, the
 hint, skip, video-solution and walkthrough containers, and the more-games panel and icon."""
 
 from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, STONE, C, Package, S, T, alpha, circle,
                      lang_tags, languages, rrect, star, style)
 from art_widgets import button, card, coin, dimmer, icon, round_button, spinner
+from art_settings import settings_panel
 
 
 def enterexit_panel(table):
@@ -32,14 +33,15 @@ def _language_button(pkg, n, label, tag, name, w, h):
 
 
 def language_panel(table):
-    pkg = Package("languge_panel", table, comment="The language panel: 21 languages, each named in itself.")
+    pkg = Package("languge_panel", table,
+                  comment="The language panel (21 languages, each named in itself) and the settings panel.")
     names = languages(table)
     tags = lang_tags(table)
     own = table["texts"]["lang.lang_btn"]
     w, h, gap, cols = 156, 64, 10, 6
     x0 = (1024 - (cols * w + (cols - 1) * gap)) // 2
-    p = [S(icon("globe", 300, 30, 44, LAMP), "icon"),
-         C(pkg.text("lang.title", style(34, CREAM, "left", True, False, 560)), "title", 356, 30)]
+    # Centred, so that the heading sits the same in languages written either way.
+    p = [C(pkg.text("lang.title", style(34, CREAM, "center", True, False, 800)), "title", 112, 30)]
     for i, label in enumerate(names):
         n = i + 1
         btn = _language_button(pkg, n, label, tags[label], own[label], w, h)
@@ -49,9 +51,10 @@ def language_panel(table):
             x += (cols - 3) * (w + gap) // 2
         p.append(C(btn, "l%d" % n, x, 110 + row * (h + 16)))
     p += [S([rrect(180, 470, 320, 76, 38, alpha(NIGHT, 0.8), alpha(GOLD, 0.8), 3)] +
-            icon("check", 198, 488, 40, GOLD), "chosen"),
+            icon("globe", 198, 488, 40, GOLD), "chosen"),
           C(pkg.text("lang.lang_btn", style(28, CREAM, "center", True, False, 250)), "lang_btn", 238, 488)]
     pkg.cls("langugepanel_mc1", p, comment="l1 to l21 and lang_btn; the shell's continue button sits beside it.")
+    settings_panel(pkg)
     return pkg
 
 

@@ -4,6 +4,7 @@ holders that the screens fill with panels."""
 
 import art_shell_dialogs as dialogs
 import art_shell_logo as logo
+import art_shell_privacy as privacy
 from art_images import logo_background, screen_background, startup_background
 from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, STONE, C, I, Package, S, T, alpha, rect,
                      rrect, style)
@@ -88,6 +89,7 @@ def build(table):
     # touches meant for the buttons below it.
     debug_text = pkg.cls("ShellDebugText", [T("", style(16, MIST, "left", False, True, 640, 160), "txt")],
                          mouse_enabled=False, mouse_children=False, comment="inftxt: the debug lines.")
+    privacy_popup = privacy.privacy_popup(pkg)
 
     bg_logo = pkg.image("logo_bg.svg", logo_background())
     bg_start = pkg.image("startup_bg.svg", startup_background())
@@ -132,6 +134,7 @@ def build(table):
         # hintPPage, settingpanel, moreg
         C(h, "playmc1", **_on(13)),
         C(h, "SMmc1", **_on(18)),
+        C(privacy_popup, "privacy", **_on(18)),
         C(h, "Mgmc", **_on(20)),
         # over the title, the gallery and the level page: the help and coin panels' holders
         C(h, "Hmc1", frm=9, to=11), C(h, "earnmc1", frm=9, to=11), C(h, "Vmc1", frm=9, to=11),

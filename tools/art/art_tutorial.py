@@ -144,6 +144,6 @@ def build(table):
         C(anim, "playpanel"),
         C(pkg.text("howtoplay.title", style(22, MIST, "center", True, False, 400), pkg.lt_nt()), "title", 312, 10),
         C(button(pkg, "TutSkipButton", 180, 68, "howtoplay.skipbtn", "gold", "arrow_right", 26), "skipbtn",
-          822, 516)],
+          796, 516)],
         comment="The how-to-play screen's panel: the animation and the skip button.")
     return pkg

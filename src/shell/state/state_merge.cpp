@@ -24,8 +24,8 @@ void restoreTableKeys(const record::Map& rec, StateFields& fields) {
 
 // A record from an older build, another device or the cloud may name a language this game
 // does not have, or a number outside the list: an unknown name reads as English, number and
-// all, and a broken number follows the name, so the marked button, the texts and the item lists agree. Field
-// and key both, so the file heals with the next save.
+// all, and a broken number follows the name, so that the marked button, the texts and the
+// item lists agree. Field and key both, so the file heals with the next save.
 void restoreLanguage(record::Map& rec, StateFields& fields) {
     const int position = content::positionOfLabel(fields.languge);
     if (position == 0) {
