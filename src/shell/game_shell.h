@@ -304,7 +304,6 @@ public:
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
-    void loglangugeEvent(const std::string&) {}
     void onShare(const display::Event& = {}) {}
     void CheckSnapShots(const display::Event& = {}) {}
     void login(const display::Event& = {}) {}
