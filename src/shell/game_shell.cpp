@@ -32,6 +32,7 @@ GameShell::GameShell(ShellServices& services)
       packages_(services.classes, services.behaviours, services.bundleDir, calls_,
                 UiPackages::Hooks{[this] { startfun(); }, [this](level::CommonCode* b) { bridgeReady(b); },
                                   [this](const std::string& message) { notifyurl(message); }}),
+      levels_(std::make_unique<LevelPackages>(*this)),
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)) {
     services_.shell = this;

@@ -20,6 +20,7 @@
 #include "shell/class_lookup.h"
 #include "shell/consent_gate.h"
 #include "shell/delayed_calls.h"
+#include "shell/level_packages.h"
 #include "shell/new_release_corner.h"
 #include "shell/shell_config.h"
 #include "shell/shell_services.h"
@@ -69,6 +70,8 @@ public:
     std::string version;
     std::string srcUrl;      // primary level server
     std::string new_srcUrl;  // fallback level server
+    int ssst = 0;            // the level being entered or played
+    std::string strUrl;      // the package the level page loads next
     std::string storeUrl;    // the game's own store page
     bool isNetworkFailed = false;
     bool LoadAndSave = false;
@@ -143,9 +146,23 @@ public:
     // ---- sound
     void mainplaysound();
 
+    // ---- level packages: the version feed, where a level's package comes from, its download
+    LevelPackages& levelPackages() { return *levels_; }
+    void levelVersionCheckFun() { levels_->levelVersionCheckFun(); }
+    void CheckFileValidate() { levels_->CheckFileValidate(); }
+    void DownloadFile() { levels_->DownloadFile(); }
+    void jusDownloadDisplayError() { levels_->jusDownloadDisplayError(); }
+    void refDownloadFun(const display::Event& = {}) { levels_->refDownloadFun(); }
+    void DeleteFile(int n) { levels_->DeleteFile(n); }
+    void DeleteFileCheck(int n) { levels_->DeleteFileCheck(n); }
+
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
-    void levelVersionCheckFun() {}
     void initAnalytics() {}
+    // Loads strUrl, the package of the level being entered (entering a level).
+    void gameload() {}
+    // Analytics of a finished level download, by the server that served it.
+    void logGameZELserver(const std::string&) {}
+    void logGameCLOUDserver(const std::string&) {}
     void clearfun(const display::Event& = {}) {}
     void continueFun(const display::Event& = {}) {}
     void startNetworkMonitor() {}
@@ -190,6 +207,7 @@ private:
     ClassLookup lookup_;
     ConsentGate gate_;
     UiPackages packages_;
+    std::unique_ptr<LevelPackages> levels_;
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
     bool backKeyHandler_ = false;

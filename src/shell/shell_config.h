@@ -2,7 +2,8 @@
 // every one: the level servers, the address the network monitors probe, the game's store
 // page and the maker's walkthrough site that the bridge's page buttons open.
 //
-//   "assetServer", "assetServerFallback"           the level servers' base addresses
+//   "assetServer", "assetServerFallback"           the level servers' base addresses; a base
+//                                                  without its final "/" gets one
 //   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...}
 #pragma once
 
@@ -13,8 +14,9 @@
 namespace qv::shell {
 
 struct ShellConfig {
-    std::string srcUrl = "http://127.0.0.1:8642/";
-    std::string newSrcUrl = "http://127.0.0.1:8642/fallback/";
+    // The local asset server's tree: the primary's folder and the fallback's path.
+    std::string srcUrl = "http://127.0.0.1:8642/assets_new/";
+    std::string newSrcUrl = "http://127.0.0.1:8642/jorvenhale/quorvane/androidassets/";
     std::string networkProbe;  // empty: the primary level server
     std::string storePage = "https://play.google.com/store/apps/details?id=air.com.quorvane.game";
     std::string walkthroughSite = "https://www.quorvane.com/walkthroughs/";

@@ -95,7 +95,7 @@ void ShellGame::start() {
     }
     services_ = std::make_unique<ShellServices>(ShellServices{
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
-        storage_, *consent_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
+        storage_, host_.http, *consent_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
         program_});
     registerShellBehaviours(host_.behaviours, *services_);
 

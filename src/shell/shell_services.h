@@ -1,5 +1,5 @@
 // What the running shell uses of the platform and the app: the clock, the stage, the class
-// space, sound, storage, the adverts service's consent functions, the link opener, the
+// space, sound, storage, HTTP, the adverts service's consent functions, the link opener, the
 // translation table and the app's identity. Owned by ShellGame; outlives the shell.
 #pragma once
 
@@ -27,6 +27,9 @@ class PrivateStorage;
 namespace qv::ads {
 class ConsentService;
 }
+namespace qv::net {
+class HttpService;
+}
 namespace qv::content {
 class TextTable;
 }
@@ -53,6 +56,7 @@ struct ShellServices {
     const nlohmann::json& config;
     std::string bundleDir;  // the app's own packages
     const storage::PrivateStorage& storage;
+    net::HttpService& http;  // level packages and feeds; answers arrive on the scheduler
     ads::ConsentService& consent;
     system::DisplayMode& display;
     std::function<bool(const std::string& link)> openLink;  // a web page or mail, outside the game

@@ -101,6 +101,8 @@ public:
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
     packages::ClassSpace& classes() { return classes_; }
+    net::HttpClient& http() { return http_; }
+    packages::BehaviourRegistry& behaviours() { return behaviours_; }
     display::Stage& stage() { return stage_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
     std::string label() { return shell().currentLabel(); }

@@ -85,6 +85,13 @@ json stubAppManifest() {
         placed("consentrtpopup", "StubWaitPopup", 300, 200, 8, 20),
         placed("exit_panel", "StubBox", 100, 100, 8, 20),
         placed("popupMc", "StubPausePopup", 200, 100, 1, 20),
+        // the level page
+        placed("bgmc", "StubBackgroundPanel", 0, 0, 11, 11),
+        placed("LoaderBar", "StubLoaderBar", 262, 372, 11, 11),
+        placed("LoaderBar1", "StubLoaderAnimation", 262, 372, 11, 11),
+        placed("txtInfo2", "StubTextInfo2", 182, 160, 11, 11),
+        placed("refresBtn", "StubButton", 392, 236, 11, 11),
+        placed("homebtn", "StubButton", 24, 18, 11, 11),
     });
     json adsPanel = {{"placements", json::array({
                          {{"name", "card"}, {"shape", box(600, 300, "#f0f0f0")}},
@@ -105,6 +112,11 @@ json stubAppManifest() {
                  {"placements", json::array({{{"name", "mark"}, {"shape", box(400, 200)}}})}};
     json corner = {{"placements", json::array({{{"name", "face"}, {"shape", box(120, 40)}},
                                                placed("txt1", "StubCornerText", 0, 0)})}};
+    auto pages = [](int frames) {
+        return json{{"frames", frames}, {"autoPlay", false},
+                    {"placements", json::array({{{"name", "face"}, {"shape", box(500, 22)}}})}};
+    };
+    json backgroundPanel = {{"placements", json::array({placed("bg", "StubBackgroundPages", 0, 0)})}};
     json pausePopup = {{"placements", json::array({{{"name", "card"}, {"shape", box(600, 400)}},
                                                    placed("continu", "StubButton", 250, 300)})}};
     return {
@@ -114,7 +126,8 @@ json stubAppManifest() {
         {"texts", {{"t77", translated("Video not available")},
                    {"t78", translated("No video could be loaded")},
                    {"t79", translated("Review your ad choices")},
-                   {"corner", translated("New game")}}},
+                   {"corner", translated("New game")},
+                   {"info2", translated("The level could not be loaded")}}},
         {"classes",
          {{"GameShell", {{"frames", 20}, {"autoPlay", false}, {"behaviour", "GameShell"}, {"labels", labels},
                          {"placements", shellPlacements}}},
@@ -129,7 +142,12 @@ json stubAppManifest() {
           {"StubText77", translatedClass("t77", "ShellLanguageText")},
           {"StubText78", translatedClass("t78", "ShellLanguageText")},
           {"StubText79", translatedClass("t79", "ShellLanguageText")},
-          {"StubCornerText", translatedClass("corner", "ShellLanguageTextNoTouch")}}},
+          {"StubCornerText", translatedClass("corner", "ShellLanguageTextNoTouch")},
+          {"StubBackgroundPanel", backgroundPanel},
+          {"StubBackgroundPages", pages(30)},
+          {"StubLoaderBar", pages(100)},
+          {"StubLoaderAnimation", pages(55)},
+          {"StubTextInfo2", translatedClass("info2", "ShellLanguageText")}}},
     };
 }
 
