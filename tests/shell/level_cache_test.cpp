@@ -122,8 +122,7 @@ TEST(LevelCache, KeepsOnlyPackagesTheLoaderAccepts) {
 
 TEST(LevelCache, AFailedWriteLeavesNoFile) {
     qv::testing::TempDir dir;
-    dir.write("file", "a file where the storage folder should be");
-    storage::PrivateStorage storage(dir / "file");
+    storage::PrivateStorage storage(test::unwritableFolder(dir));
     packages::BehaviourRegistry behaviours;
     LevelCache cache(storage, behaviours);
     const LevelCache::Stored stored = cache.store(4, test::levelPackage(4));

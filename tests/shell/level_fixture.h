@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "archive_writer.h"
+#include "storage/temp_dir.h"
 
 namespace qv::shell::test {
 
@@ -50,6 +51,12 @@ inline std::vector<std::uint8_t> levelPackage(int level, std::size_t padBytes = 
     entries["package.json"] = std::vector<std::uint8_t>(text.begin(), text.end());
     auto zip = package_builder::writeArchive(entries);
     return zip ? std::move(*zip) : std::vector<std::uint8_t>{};
+}
+
+// A storage folder no write can succeed in: a plain file stands where the folder should be.
+inline std::filesystem::path unwritableFolder(const qv::testing::TempDir& dir) {
+    dir.write("file", "a file where the storage folder should be");
+    return dir / "file";
 }
 
 inline std::string asText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
