@@ -31,12 +31,10 @@ void LevelCache::remove(int level) const {
     storage_.remove(levelFileName(level));
 }
 
-LevelCache::Stored LevelCache::store(int level, std::span<const std::uint8_t> bytes) const {
+LevelCache::Stored LevelCache::check(int level, std::span<const std::uint8_t> bytes) const {
     if (!isDownloadedLevel(level)) return {Fault::NotALevel, "level " + std::to_string(level) + " is not downloaded"};
     auto package = packages::loadPackage(bytes, behaviours_, packages::Limits{}, levelPackageName(level));
     if (!package) return {Fault::Refused, "the package " + levelPackageName(level) + " was refused: " + package.error()};
-    if (auto written = storage_.writeFileAtomic(levelFileName(level), bytes); !written)
-        return {Fault::WriteFailed, "the package " + levelPackageName(level) + " could not be saved: " + written.error};
     return {};
 }
 

@@ -34,7 +34,7 @@ std::string levelFileName(int level);
 
 class LevelCache {
 public:
-    enum class Fault { None, NotALevel, Refused, WriteFailed };
+    enum class Fault { None, NotALevel, Refused };
     struct Stored {
         Fault fault = Fault::None;
         std::string error;  // why, for the debug text; empty when stored
@@ -51,10 +51,10 @@ public:
     // Deletes the cached package of a downloaded level; level 1, numbers that are no level
     // and missing files are left alone. No error is reported.
     void remove(int level) const;
-    // Checks the bytes with the package loader (a whole, valid package named after the
-    // level), then writes them over the cached file atomically. A refused package or a
-    // failed write leaves the cache as it was.
-    Stored store(int level, std::span<const std::uint8_t> bytes) const;
+    // Checks the bytes with the package loader: a whole, valid package named after the level.
+    // Only bytes that pass are written, through the storage's atomic write.
+    Stored check(int level, std::span<const std::uint8_t> bytes) const;
+    const storage::PrivateStorage& storage() const { return storage_; }
 
 private:
     const storage::PrivateStorage& storage_;

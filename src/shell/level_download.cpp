@@ -14,6 +14,14 @@ int progressPage(std::uint64_t loaded, std::uint64_t total, int lastPage) {
     return std::max(1, static_cast<int>(percent));
 }
 
+namespace {
+constexpr time::Millis kWritePollMs = 5;
+}
+
+LevelDownload::~LevelDownload() {
+    if (writePoll_ != 0) scheduler_.cancel(writePoll_);
+}
+
 void LevelDownload::DownloadFile(int level, const std::string& primary, const std::string& fallback) {
     const std::uint64_t generation = ++generation_;
     started_ = true;
@@ -66,15 +74,39 @@ void LevelDownload::DownloadComplete_handler(std::uint64_t generation, net::Http
         onDownloadError(generation, "the server answered " + std::to_string(response.status));
         return;
     }
-    const int level = level_;
-    const LevelCache::Stored stored = cache_.store(level, response.body);
-    if (!stored) {
-        onDownloadError(generation, stored.error);
+    const LevelCache::Stored checked = cache_.check(level_, response.body);
+    if (!checked) {
+        onDownloadError(generation, checked.error);
         return;
     }
-    const Source from = load_error ? Source::Fallback : Source::Primary;
+    if (write_) finishWrite();  // an abandoned one: one write of a package at a time
+    writeLevel_ = level_;
+    writeGeneration_ = generation;
+    writeSource_ = load_error ? Source::Fallback : Source::Primary;
+    write_ = std::make_unique<storage::BackgroundWrite>(cache_.storage(), levelFileName(level_), std::move(response.body));
+    if (writePoll_ == 0) writePoll_ = scheduler_.callEvery(kWritePollMs, [this] { pollWrite(); });
+}
+
+void LevelDownload::pollWrite() {
+    if (write_ && write_->done()) finishWrite();
+}
+
+void LevelDownload::finishWrite() {
+    const storage::IoResult result = write_->result();
+    write_.reset();
+    scheduler_.cancel(writePoll_);
+    writePoll_ = 0;
+    if (!current(writeGeneration_)) {
+        if (result) cache_.remove(writeLevel_);  // the player left before it ended
+        return;
+    }
+    if (!result) {
+        onDownloadError(writeGeneration_, "the package " + levelPackageName(writeLevel_) +
+                                              " could not be saved: " + result.error);
+        return;
+    }
     load_error = false;
-    if (listener_.downloaded) listener_.downloaded(level, from);
+    if (listener_.downloaded) listener_.downloaded(writeLevel_, writeSource_);
 }
 
 void LevelDownload::onDownloadError(std::uint64_t generation, const std::string& why) {

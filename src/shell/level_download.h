@@ -1,19 +1,26 @@
 // The download of one level package: an HTTP GET of "QGame<N>.qpk" from the primary level
 // server, or from the fallback server after the primary answered 404 (`load_error`). Only a
 // 200 answer is a package; its bytes are checked by the package loader and written through
-// the atomic write before the download counts as done. Everything else (another status, a
+// the atomic write before the download counts as done. The write runs beside the main loop
+// (storage::BackgroundWrite), so that its fsync never holds up a frame; its end is polled
+// from the scheduler like the transfer's. Everything else (another status, a
 // broken transfer, a refused package, a failed write) is one failure report.
 //
 // One request counts at a time: a 404 from the primary cancels that request before the
 // fallback starts, and a new download or cancel() silences the one before, so a late report
-// of an old request never reaches the listener.
+// of an old request never reaches the listener. A write that was under way when its download
+// was abandoned still ends whole, and its file is then deleted: an abandoned download leaves
+// nothing behind.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/net/http_service.h"
+#include "platform/storage/background_write.h"
+#include "platform/time/scheduler.h"
 #include "shell/level_cache.h"
 
 namespace qv::shell {
@@ -33,7 +40,11 @@ public:
     // Packages larger than this are refused while they arrive.
     static constexpr std::size_t kMaxPackageBytes = std::size_t{64} << 20;
 
-    LevelDownload(net::HttpService& http, const LevelCache& cache) : http_(http), cache_(cache) {}
+    LevelDownload(time::Scheduler& scheduler, net::HttpService& http, const LevelCache& cache)
+        : scheduler_(scheduler), http_(http), cache_(cache) {}
+    ~LevelDownload();  // waits for a write under way
+    LevelDownload(const LevelDownload&) = delete;
+    LevelDownload& operator=(const LevelDownload&) = delete;
 
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
@@ -47,7 +58,11 @@ public:
     bool load_error = false;
     // A download has been started in this launch (the download request exists).
     bool started() const { return started_; }
-    bool inFlight() const { return downloadLoader.active(); }
+    // The current download is transferring or being written.
+    bool inFlight() const { return downloadLoader.active() || (write_ && current(writeGeneration_)); }
+    // A write of this level's package is under way (also one of an abandoned download, whose
+    // file goes when it ends): the cache cannot be trusted for that level until it ends.
+    bool writing(int level) const { return write_ && writeLevel_ == level; }
     // The level of the download in flight or the last one; 0 before any.
     int level() const { return level_; }
 
@@ -57,7 +72,10 @@ private:
     void DownloadComplete_handler(std::uint64_t generation, net::HttpResponse response);
     void onDownloadError(std::uint64_t generation, const std::string& why);
     bool current(std::uint64_t generation) const { return generation == generation_; }
+    void pollWrite();
+    void finishWrite();
 
+    time::Scheduler& scheduler_;
     net::HttpService& http_;
     const LevelCache& cache_;
     Listener listener_;
@@ -68,6 +86,11 @@ private:
     int level_ = 0;
     std::string primary_;
     std::string fallback_;
+    std::unique_ptr<storage::BackgroundWrite> write_;
+    int writeLevel_ = 0;
+    std::uint64_t writeGeneration_ = 0;
+    Source writeSource_ = Source::Primary;
+    time::TimerId writePoll_ = 0;
 };
 
 }  // namespace qv::shell

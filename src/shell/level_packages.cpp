@@ -28,7 +28,7 @@ void setShown(GameShell& shell, const char* path, bool shown) {
 LevelPackages::LevelPackages(GameShell& shell)
     : shell_(shell),
       cache_(shell.services().storage, shell.services().behaviours),
-      download_(shell.services().http, cache_) {
+      download_(shell.services().scheduler, shell.services().http, cache_) {
     download_.setListener(LevelDownload::Listener{
         [this](std::uint64_t loaded, std::uint64_t total) { displayDownloadprogress(loaded, total); },
         [this](int level, LevelDownload::Source from) { DownloadComplete_handler(level, from); },
@@ -81,7 +81,8 @@ void LevelPackages::CheckFileValidate() {
     }
     if (bar1) bar1->setVisible(false);
     if (bar) bar->setVisible(true);
-    if (cache_.has(level)) {
+    // A write still under way (of a download the player left) may be about to go.
+    if (cache_.has(level) && !download_.writing(level)) {
         shell_.strUrl = cache_.pathOf(level)->string();
         showBackground(level);
         shell_.gameload();

@@ -1,6 +1,6 @@
 // The pieces of the level packages that need no network: the version feed, the progress
-// page, the names and places of level packages, the cache's check-then-write, and the level
-// servers' bases from the configuration.
+// page, the names and places of level packages, the cache's check, and the level servers'
+// bases from the configuration.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,16 +80,16 @@ TEST(LevelPlaces, NamesComeFromLevelNumbersAndOnlyLevelOneIsPackaged) {
     for (int level = 2; level <= 30; ++level) EXPECT_TRUE(isDownloadedLevel(level)) << level;
 }
 
-TEST(LevelCache, KeepsOnlyPackagesTheLoaderAccepts) {
+TEST(LevelCache, AcceptsOnlyWholePackagesOfTheLevel) {
     qv::testing::TempDir dir;
     storage::PrivateStorage storage(dir.path());
     packages::BehaviourRegistry behaviours;
     LevelCache cache(storage, behaviours);
     const auto good = test::levelPackage(5);
 
-    ASSERT_TRUE(cache.store(5, good));
+    EXPECT_TRUE(cache.check(5, good));
+    dir.write("QGame5.qpk", test::asText(good));
     EXPECT_TRUE(cache.has(5));
-    EXPECT_EQ(dir.read("QGame5.qpk"), test::asText(good));
 
     struct Case {
         const char* what;
@@ -104,12 +104,10 @@ TEST(LevelCache, KeepsOnlyPackagesTheLoaderAccepts) {
                           Case{"empty", 5, {}, LevelCache::Fault::Refused},
                           Case{"level 1 ships with the app", 1, test::levelPackage(1), LevelCache::Fault::NotALevel},
                           Case{"no level", 31, test::levelPackage(31), LevelCache::Fault::NotALevel}}) {
-        const LevelCache::Stored stored = cache.store(c.level, c.bytes);
-        EXPECT_EQ(stored.fault, c.fault) << c.what;
-        EXPECT_FALSE(stored.error.empty()) << c.what;
-        EXPECT_EQ(dir.read("QGame5.qpk"), test::asText(good)) << c.what << ": the cached copy changed";
+        const LevelCache::Stored checked = cache.check(c.level, c.bytes);
+        EXPECT_EQ(checked.fault, c.fault) << c.what;
+        EXPECT_FALSE(checked.error.empty()) << c.what;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir / "QGame1.qpk"));
 
     cache.remove(1);  // never level 1's, even if a file of that name is there
     dir.write("QGame1.qpk", "kept");
@@ -118,16 +116,6 @@ TEST(LevelCache, KeepsOnlyPackagesTheLoaderAccepts) {
     cache.remove(5);
     cache.remove(5);  // already gone: nothing
     EXPECT_FALSE(cache.has(5));
-}
-
-TEST(LevelCache, AFailedWriteLeavesNoFile) {
-    qv::testing::TempDir dir;
-    storage::PrivateStorage storage(test::unwritableFolder(dir));
-    packages::BehaviourRegistry behaviours;
-    LevelCache cache(storage, behaviours);
-    const LevelCache::Stored stored = cache.store(4, test::levelPackage(4));
-    EXPECT_EQ(stored.fault, LevelCache::Fault::WriteFailed);
-    EXPECT_FALSE(cache.has(4));
 }
 
 TEST(ShellConfig, LevelServerBasesGetTheirFinalSlash) {

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     storage::PrivateStorage storage(argv[2]);
     packages::BehaviourRegistry behaviours;
     shell::LevelCache cache(storage, behaviours);
-    shell::LevelDownload download(http, cache);
+    shell::LevelDownload download(scheduler, http, cache);
     bool busy = false;
     download.setListener({{},
                           [&](int level, shell::LevelDownload::Source) {

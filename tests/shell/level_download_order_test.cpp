@@ -1,9 +1,13 @@
 // The order of a download's reports, scripted: which reports count after a 404 switched to
 // the fallback or after a new download began, that an error answer's body is no progress,
-// and that a package which cannot be saved is a failure that starts nothing further.
+// that a write under way when the player leaves leaves no file, and that a package which
+// cannot be saved is a failure that starts nothing further.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/packages/behaviour_registry.h"
@@ -36,15 +40,31 @@ public:
 
 net::HttpResponse ok(std::vector<std::uint8_t> body) { return {200, std::move(body)}; }
 
+// The write of a package ends on its own thread: scheduler steps until `done`, with a
+// real-time bound that only keeps a broken build from hanging.
+bool stepUntil(time::Scheduler& scheduler, const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        scheduler.advanceBy(5);
+    }
+    return true;
+}
+
 class DownloadOrder : public ::testing::Test {
 protected:
-    DownloadOrder() : storage(dir.path()), cache(storage, behaviours), download(*http, cache) {
+    DownloadOrder() : storage(dir.path()), cache(storage, behaviours), download(scheduler, *http, cache) {
         download.setListener({[this](std::uint64_t loaded, std::uint64_t) { progress.push_back(loaded); },
                               [this](int level, LevelDownload::Source from) { done.emplace_back(level, from); },
                               [this](int level, const std::string&) { failed.push_back(level); }});
     }
     ScriptedHttp::Request& request(std::size_t i) { return http->requests.at(i); }
+    bool settle() {
+        return stepUntil(scheduler, [&] { return !download.writing(download.level()); });
+    }
 
+    time::Scheduler scheduler;
     qv::testing::TempDir dir;
     storage::PrivateStorage storage;
     packages::BehaviourRegistry behaviours;
@@ -74,6 +94,8 @@ TEST_F(DownloadOrder, AfterAPrimary404OnlyTheFallbackCounts) {
     request(1).callbacks.onStatus(200);
     request(1).callbacks.onProgress(10, 20);
     request(1).callbacks.onComplete(ok(test::levelPackage(5)));
+    EXPECT_TRUE(done.empty()) << "reported before the write ended";
+    ASSERT_TRUE(settle());
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0], std::make_pair(5, LevelDownload::Source::Fallback));
     EXPECT_FALSE(download.load_error);
@@ -87,16 +109,31 @@ TEST_F(DownloadOrder, ANewDownloadSilencesTheOneBefore) {
     EXPECT_TRUE(request(0).cancelled);
     request(0).callbacks.onStatus(200);
     request(0).callbacks.onComplete(ok(test::levelPackage(5)));
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(cache.has(5)) << "a superseded download was written";
     EXPECT_TRUE(done.empty());
 
     download.cancel();
     request(1).callbacks.onStatus(200);
     request(1).callbacks.onComplete(ok(test::levelPackage(6)));
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(cache.has(6)) << "an abandoned download was written";
     EXPECT_TRUE(done.empty());
     EXPECT_TRUE(failed.empty());
     EXPECT_TRUE(download.started());
+}
+
+TEST_F(DownloadOrder, AWriteUnderWayWhenThePlayerLeavesLeavesNothing) {
+    download.DownloadFile(8, "http://a/", "http://b/");
+    request(0).callbacks.onStatus(200);
+    request(0).callbacks.onComplete(ok(test::levelPackage(8, 3000000)));
+    EXPECT_TRUE(download.writing(8));
+    download.cancel();  // the home button, while the package is being written
+    EXPECT_TRUE(download.writing(8)) << "the cache is trusted before the write has ended";
+    ASSERT_TRUE(stepUntil(scheduler, [&] { return !download.writing(8); }));
+    EXPECT_FALSE(cache.has(8));
+    EXPECT_TRUE(done.empty());
+    EXPECT_TRUE(failed.empty());
 }
 
 TEST_F(DownloadOrder, AnErrorAnswerIsNoProgressAndNoPackage) {
@@ -113,17 +150,19 @@ TEST_F(DownloadOrder, AnErrorAnswerIsNoProgressAndNoPackage) {
 }
 
 TEST(DownloadOrderWrite, APackageThatCannotBeSavedFailsAndStartsNothing) {
+    time::Scheduler scheduler;
     qv::testing::TempDir dir;
     storage::PrivateStorage storage(test::unwritableFolder(dir));
     packages::BehaviourRegistry behaviours;
     LevelCache cache(storage, behaviours);
     auto http = std::make_shared<ScriptedHttp>();
-    LevelDownload download(*http, cache);
+    LevelDownload download(scheduler, *http, cache);
     int failures = 0, successes = 0;
     download.setListener({{}, [&](int, LevelDownload::Source) { ++successes; }, [&](int, const std::string&) { ++failures; }});
     download.DownloadFile(4, "http://a/", "http://b/");
     http->requests[0].callbacks.onStatus(200);
     http->requests[0].callbacks.onComplete(ok(test::levelPackage(4)));
+    ASSERT_TRUE(stepUntil(scheduler, [&] { return failures + successes > 0; }));
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(http->requests.size(), 1u);
