@@ -13,6 +13,7 @@
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/software_canvas.h"
 #include "platform/storage/private_storage.h"
+#include "platform/system/link_check.h"
 #include "platform/system/system_events.h"
 #include "shell/shell_game.h"
 
@@ -34,7 +35,17 @@ App::App(Options options, nlohmann::json config)
     dataDir_ = options_.dataDir.empty() ? storage::PrivateStorage::defaultDirectory().string() : options_.dataDir;
     services_ = std::make_unique<host::Services>(host::Services{
         scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_,
-        config_.value("bundleDir", std::string()), dataDir_, options_.headless});
+        config_.value("bundleDir", std::string()), dataDir_, options_.headless, {},
+        [this] { quitRequested_ = true; }});
+    if (!options_.scriptFile.empty()) {
+        // A script sees what the game asked for instead of the system doing it.
+        services_->openLink = [this](const std::string& link) {
+            if (!system::isOpenableLink(link)) return false;
+            linksOpened_.push_back(link);
+            return true;
+        };
+        audio_.setStartListener([this](const std::string& name) { soundsStarted_.push_back(name); });
+    }
 }
 
 App::~App() {
@@ -92,6 +103,9 @@ int App::runScript() {
     hooks.mainClip = [this] { return game_->mainClip(); };
     hooks.record = [this](const std::string& key) { return game_->recordValue(key); };
     hooks.screenshot = [this](const std::string& file) { return screenshot(file); };
+    hooks.linksOpened = [this]() -> const std::vector<std::string>& { return linksOpened_; };
+    hooks.soundsStarted = [this]() -> const std::vector<std::string>& { return soundsStarted_; };
+    hooks.quitRequested = [this] { return quitRequested_; };
     hooks.networkBusy = [this] { return http_.activeCount() > 0; };
     hooks.waitForNetwork = [this](int ms) { http_.waitForActivity(ms); };
     AutomationDriver driver(std::move(hooks));
@@ -110,7 +124,7 @@ int App::runHeadless() {
     startGame();
     render::NullRenderer renderer;
     const Uint64 origin = SDL_GetTicks64();
-    while (!gStopRequested) {
+    while (!gStopRequested && running()) {
         scheduler_.advanceTo(static_cast<time::Millis>(SDL_GetTicks64() - origin));
         renderer.render(stage_);
         SDL_Delay(5);
@@ -138,15 +152,15 @@ int App::runWindow() {
     // Without a window to hand it, the display mode reports immersive as unsupported.
     if (config_.value(nlohmann::json::json_pointer("/display/immersive"), false)) display_.setWindow(window);
     startGame();
-    bool running = true;
+    bool windowOpen = true;
     system::SystemEvents lifecycle({
         .onDeactivate = [this] { deactivate(); },
         .onActivate = [this] { game_->onActivate(); },
         .onBack = [this] { game_->onBack(); },
-        .onQuit = [&running] { running = false; },
+        .onQuit = [&windowOpen] { windowOpen = false; },
     });
     const Uint64 origin = SDL_GetTicks64();
-    while (running) {
+    while (windowOpen && running()) {
         SDL_Event event;
         // Sleep until an event or the next due timer, at most a few milliseconds late.
         const time::Millis now = static_cast<time::Millis>(SDL_GetTicks64() - origin);

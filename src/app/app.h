@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,7 @@ private:
     void deactivate();
     std::string screenshot(const std::string& file);
     std::shared_ptr<render::TextRenderer> textRenderer();  // one for every renderer: fonts found once
+    bool running() const { return !quitRequested_; }
 
     Options options_;
     nlohmann::json config_;
@@ -57,6 +59,10 @@ private:
     std::unique_ptr<host::Game> game_;
     std::shared_ptr<render::TextRenderer> text_;
     std::unique_ptr<render::SoftwareCanvas> canvas_;  // screenshots
+    bool quitRequested_ = false;
+    // What a script checks the game asked for: links handed over, sounds started.
+    std::vector<std::string> linksOpened_;
+    std::vector<std::string> soundsStarted_;
 };
 
 }  // namespace qv::app

@@ -217,21 +217,21 @@ std::optional<std::string> AutomationDriver::expect(const std::string& args) {
         if (!main) return "the game has no main clip";
         return expectFrame(*main, rest, "the main clip");
     }
-    if (kind == "record") {
-        std::string json;
-        const std::string key = firstWord(rest, json);
-        if (key.empty() || json.empty()) return "expect record needs a key and a JSON value";
-        const nlohmann::json want = nlohmann::json::parse(json, nullptr, false);
-        if (want.is_discarded()) return "expect record: '" + json + "' is not JSON";
-        if (!hooks_.record) return "the game keeps no record";
-        const auto have = hooks_.record(key);
-        if (!have) return "record key '" + key + "' is absent";
-        if (!sameJson(*have, want)) {
-            // A damaged record may hold text that is not UTF-8: shown with replacements, never a throw.
-            const auto shown = have->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            return "record key '" + key + "' is " + shown + ", not " + want.dump();
-        }
-        return std::nullopt;
+    if (kind == "record") return expectRecord(rest);
+    if (kind == "link") {
+        if (rest.empty()) return "expect link needs the start of a link";
+        return expectLogged(links_, rest, [](const std::string& link, const std::string& prefix) {
+            return link.compare(0, prefix.size(), prefix) == 0;
+        });
+    }
+    if (kind == "sound") {
+        if (rest.empty()) return "expect sound needs a sound class name";
+        return expectLogged(sounds_, rest, [](const std::string& name, const std::string& want) { return name == want; });
+    }
+    if (kind == "quit") {
+        if (!rest.empty()) return "expect quit takes no argument";
+        if (hooks_.quitRequested && hooks_.quitRequested()) return std::nullopt;
+        return "the game has not asked to quit";
     }
     std::string tail;
     const std::string path = firstWord(rest, tail);
@@ -258,6 +258,63 @@ std::optional<std::string> AutomationDriver::expect(const std::string& args) {
         return std::nullopt;
     }
     return "unknown expectation '" + kind + "'";
+}
+
+std::optional<std::string> AutomationDriver::expectRecord(const std::string& args) {
+    std::string json;
+    const std::string path = firstWord(args, json);
+    if (path.empty() || json.empty()) return "expect record needs a key and a JSON value";
+    const nlohmann::json want = nlohmann::json::parse(json, nullptr, false);
+    if (want.is_discarded()) return "expect record: '" + json + "' is not JSON";
+    if (!hooks_.record) return "the game keeps no record";
+    // KEY.SUB...: the first name is a key of the record, each further one a key of the map
+    // before it; anything else on the way means the value is absent.
+    std::optional<nlohmann::json> have;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = path.find('.', start);
+        const std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (start == 0) {
+            have = hooks_.record(name);
+        } else if (have && have->is_object() && have->contains(name)) {
+            have = nlohmann::json((*have)[name]);
+        } else {
+            have.reset();
+        }
+        if (!have || dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (have && have->is_null()) have.reset();
+    if (want.is_null()) {
+        if (!have) return std::nullopt;
+        const auto shown = have->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return "record key '" + path + "' is " + shown + ", not absent";
+    }
+    if (!have) return "record key '" + path + "' is absent";
+    if (!sameJson(*have, want)) {
+        // A damaged record may hold text that is not UTF-8: shown with replacements, never a throw.
+        const auto shown = have->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return "record key '" + path + "' is " + shown + ", not " + want.dump();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::expectLogged(LogCursor& cursor, const std::string& want,
+                                                          bool (*matches)(const std::string&, const std::string&)) {
+    const auto& getLog = hooks_.*cursor.log;
+    if (!getLog) return std::string("the game reports no ") + cursor.kind + "s";
+    const std::vector<std::string>& log = getLog();
+    const std::size_t from = std::min(cursor.seen, log.size());
+    cursor.seen = log.size();
+    for (std::size_t i = from; i < log.size(); ++i)
+        if (matches(log[i], want)) return std::nullopt;
+    std::string why = std::string("no ") + cursor.kind + " '" + want + "' since the last expect " + cursor.kind;
+    if (from == log.size()) return why + " (none at all)";
+    why += "; there were:";
+    // The latest few are enough to see what happened instead.
+    constexpr std::size_t kShown = 8;
+    for (std::size_t i = log.size() - std::min(log.size() - from, kShown); i < log.size(); ++i) why += " " + log[i];
+    return why;
 }
 
 }  // namespace qv::app

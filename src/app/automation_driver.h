@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,12 @@ struct DriverHooks {
     std::function<void()> back, background, foreground;
     std::function<display::Clip*()> mainClip;                                  // the game's screens
     std::function<std::optional<nlohmann::json>(const std::string&)> record;  // a state record key
+    // What the game asked of the platform so far, oldest first: links handed to the link
+    // opener, sound classes started. `expect link` and `expect sound` look only at what came
+    // after the previous expectation of their kind.
+    std::function<const std::vector<std::string>&()> linksOpened;
+    std::function<const std::vector<std::string>&()> soundsStarted;
+    std::function<bool()> quitRequested;  // the game asked the app to quit
     // Writes a PNG of the stage; returns an error text, empty on success.
     std::function<std::string(const std::string& file)> screenshot;
     // Network transfers run in real time: while one is in flight, `wait` lets real time pass
@@ -61,8 +68,21 @@ private:
     std::optional<std::string> expect(const std::string& args);
     std::optional<std::string> expectFrame(const display::Clip& clip, const std::string& want,
                                            const std::string& what);
+    std::optional<std::string> expectRecord(const std::string& args);
+
+    // A log of requests the game made and how far the expectations have read it.
+    struct LogCursor {
+        const char* kind;  // "link", "sound": the word after `expect`
+        std::function<const std::vector<std::string>&()> DriverHooks::*log;
+        std::size_t seen = 0;
+    };
+    // Holds when an entry after the cursor matches; either way every entry so far is then seen.
+    std::optional<std::string> expectLogged(LogCursor& cursor, const std::string& want,
+                                            bool (*matches)(const std::string& entry, const std::string& want));
 
     DriverHooks hooks_;
+    LogCursor links_{"link", &DriverHooks::linksOpened};
+    LogCursor sounds_{"sound", &DriverHooks::soundsStarted};
 };
 
 }  // namespace qv::app

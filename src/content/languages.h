@@ -69,4 +69,17 @@ constexpr std::string_view tagOfLabel(std::string_view label) {
     return kLanguages[static_cast<std::size_t>(position - 1)].tag;
 }
 
+// The position a stored language number names ("1" to "21"); anything else (empty, "0",
+// "22", "4a", " 4") reads as English, position 1, so a damaged record never names a button
+// or a list that does not exist.
+constexpr int positionOrEnglish(std::string_view number) {
+    if (number.empty() || number.size() > 2) return 1;
+    int position = 0;
+    for (const char c : number) {
+        if (c < '0' || c > '9') return 1;
+        position = position * 10 + (c - '0');
+    }
+    return languageAt(position) ? position : 1;
+}
+
 }  // namespace qv::content

@@ -181,6 +181,8 @@ public:
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
     void exit_viewfun() {}
+    // The level being played; 1 until levels are entered.
+    int ssst() const override { return ssst_; }
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
@@ -212,6 +214,7 @@ private:
     std::unique_ptr<ScreenMap> screens_;
     bool backKeyHandler_ = false;
     int advertStarts_ = 0;
+    int ssst_ = 1;
     audio::ChannelId mySoundChanel1;
 };
 

@@ -5,6 +5,7 @@
 
 #include "level/contract/common_code.h"
 #include "level/contract/common_ui_root.h"
+#include "level/kit/kit_behaviours.h"
 #include "platform/packages/behaviour_registry.h"
 #include "shell/game_shell.h"
 #include "shell/jrv_logo.h"
@@ -22,6 +23,7 @@ void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellService
         // Before the shell exists (its own first frame's clips) the language is the default.
         [s] { return s->shell ? s->shell->languge() : std::string("english"); },
         [] { return level::CommonCode::getInstance().languge; });
+    level::kit::registerKitBehaviours(registry, level::CommonCode::getInstance());
 }
 
 }  // namespace qv::shell

@@ -1,8 +1,8 @@
 // Registers the behaviours of the shell's packages by the names the packages give them:
 // "GameShell", "JRVLogo", "CommonUi1Root" and the translated text clips ("ShellLanguageText",
 // "ShellLanguageTextNoTouch", "KitLanguageText", "KitLanguageTextNoTouch",
-// "KitLanguageTextNoTouchSelf"). The registry keeps the factories: `services` must outlive
-// every instance made through them.
+// "KitLanguageTextNoTouchSelf"), and the in-level kit's through registerKitBehaviours. The
+// registry keeps the factories: `services` must outlive every instance made through them.
 #pragma once
 
 namespace qv::packages {

@@ -78,6 +78,7 @@ void ShellGame::start() {
     if (auto table = content::TextTable::builtIn()) {
         texts_ = std::make_unique<content::TextTable>(std::move(*table));
     }
+    if (!openLink_) openLink_ = host_.openLink;
     if (!openLink_) {
         std::shared_ptr<system::LinkOpener> opener;
         if (host_.headless) {

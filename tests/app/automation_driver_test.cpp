@@ -50,8 +50,12 @@ protected:
             if (key == "data") return nlohmann::json::object();
             if (key == "ratio") return nlohmann::json(0.5);
             if (key == "damaged") return nlohmann::json(std::string("caf\xe9"));  // not UTF-8
+            if (key == "levels") return nlohmann::json::parse(R"({"L1": {"done": true, "coins": 3}, "L2": 7})");
             return std::nullopt;
         };
+        h.linksOpened = [this]() -> const std::vector<std::string>& { return links; };
+        h.soundsStarted = [this]() -> const std::vector<std::string>& { return sounds; };
+        h.quitRequested = [this] { return quit; };
         driver = std::make_unique<AutomationDriver>(std::move(h));
     }
 
@@ -66,6 +70,8 @@ protected:
     std::shared_ptr<Clip> menu;
     std::shared_ptr<Shape> play;
     std::vector<std::string> log;
+    std::vector<std::string> links, sounds;
+    bool quit = false;
     std::unique_ptr<AutomationDriver> driver;
 };
 
@@ -131,7 +137,12 @@ TEST_F(DriverTest, ExpectationsThatHold) {
         "expect record tcoin 50\n"
         "expect record tcoin 50.0\n"
         "expect record data {}\n"
-        "expect record ratio 0.5\n");
+        "expect record ratio 0.5\n"
+        "expect record levels.L1.done true\n"
+        "expect record levels.L1 {\"coins\": 3, \"done\": true}\n"
+        "expect record missing null\n"
+        "expect record levels.L3 null\n"
+        "expect record levels.L2.deeper null\n");
     EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.why;
 }
 
@@ -160,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingLine{"expect record missing 1", "absent"},
                       FailingLine{"expect record damaged \"cafe\"", "is \"caf"},
                       FailingLine{"expect record tcoin {nope", "not JSON"},
+                      FailingLine{"expect record levels.L1.coins 4", "'levels.L1.coins' is 3"},
+                      FailingLine{"expect record levels.L9.coins 4", "'levels.L9.coins' is absent"},
+                      FailingLine{"expect record tcoin null", "not absent"},
+                      FailingLine{"expect link", "needs the start"},
+                      FailingLine{"expect link https://", "none at all"},
+                      FailingLine{"expect sound click", "none at all"},
+                      FailingLine{"expect quit", "not asked to quit"},
+                      FailingLine{"expect quit now", "no argument"},
                       FailingLine{"expect screen intro", "not 'intro'"},
                       FailingLine{"expect frame menu.play 1", "not a clip"},
                       FailingLine{"wait soon", "milliseconds"},
@@ -168,6 +187,30 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingLine{"key home", "unknown key"},
                       FailingLine{"dance", "unknown command"}),
     [](const ::testing::TestParamInfo<FailingLine>& info) { return "Line" + std::to_string(info.index); });
+
+// Each `expect link` and `expect sound` looks only at what happened after the previous one of
+// its kind, whether that one held or not.
+TEST_F(DriverTest, LinksAndSoundsAreExpectedSinceTheLastExpectationOfTheirKind) {
+    links = {"https://example.org/privacy", "mailto:help@example.org?cc=a"};
+    sounds = {"click", "arrowsnd"};
+    ASSERT_TRUE(run("expect link mailto:help@\nexpect sound click\n").ok);
+    const auto again = run("expect link https://example.org\n");
+    EXPECT_FALSE(again.ok) << "the privacy link was before the last expect link";
+    EXPECT_FALSE(run("expect sound arrowsnd\n").ok) << "seen by the last expect sound";
+
+    links.push_back("https://store.example.org/app");
+    sounds.push_back("finish");
+    const auto wrong = run("expect sound click\n");
+    ASSERT_FALSE(wrong.ok);
+    EXPECT_NE(wrong.why.find("there were: finish"), std::string::npos) << wrong.why;
+    sounds.push_back("click");
+    EXPECT_TRUE(run("expect link https://store.\nexpect sound click\n").ok);
+}
+
+TEST_F(DriverTest, QuitIsExpectedOnceTheGameAskedForIt) {
+    quit = true;
+    EXPECT_TRUE(run("expect quit\nexpect quit\n").ok) << "a quit asked for stays asked for";
+}
 
 TEST_F(DriverTest, HiddenObjectsCannotBeTappedAndCountAsHidden) {
     menu->setVisible(false);

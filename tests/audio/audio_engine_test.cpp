@@ -194,3 +194,23 @@ TEST(AudioEngineSilent, WithoutOutputEverythingIsQuiet) {
     engine.setVolume(id, 0.5);
     engine.stopAll();
 }
+
+// The listener hears what started, with or without a device; a missing class is one debug
+// line either way and starts nothing.
+TEST(AudioEngineStarts, ListenerHearsStartedClassesAndMissingOnesAreReportedOnce) {
+    auto lookup = [](const std::string& n) { return n == "click" ? asset(n) : nullptr; };
+    for (const bool withDevice : {true, false}) {
+        SCOPED_TRACE(withDevice ? "device" : "silent");
+        AudioEngine engine(lookup, withDevice ? std::make_unique<RecordingBackend>(4) : nullptr);
+        std::vector<std::string> started, errors;
+        engine.setStartListener([&](const std::string& n) { started.push_back(n); });
+        engine.setErrorSink([&](const std::string& m) { errors.push_back(m); });
+        engine.play("click");
+        engine.play("soundBg");
+        engine.play("soundBg");
+        engine.play("click");
+        EXPECT_EQ(started, (std::vector<std::string>{"click", "click"}));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("soundBg"), std::string::npos);
+    }
+}

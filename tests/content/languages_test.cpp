@@ -55,6 +55,14 @@ TEST(Languages, OutsideTheListGivesNothing) {
     }
 }
 
+TEST(Languages, AStoredNumberOutsideTheListReadsAsEnglish) {
+    const std::pair<const char*, int> cases[] = {
+        {"1", 1}, {"4", 4}, {"21", 21}, {"04", 4},                         // positions
+        {"", 1}, {"0", 1}, {"22", 1}, {"99", 1}, {"-4", 1}, {"4a", 1},     // none: English
+        {" 4", 1}, {"+4", 1}, {"004", 1}, {"4294967301", 1}, {"٤", 1}};
+    for (const auto& [number, position] : cases) EXPECT_EQ(positionOrEnglish(number), position) << number;
+}
+
 TEST(Languages, TableAnswersWithTheGameList) {
     const auto table = TextTable::fromBytes(R"({"languages":[)"
                                             R"({"label":"english","lang":"en"},{"label":"arabic","lang":"ar"},)"

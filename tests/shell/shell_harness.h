@@ -56,7 +56,7 @@ public:
         ASSERT_TRUE(written_);
         services_ = std::make_unique<host::Services>(host::Services{
             scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_, bundlePath_.string(),
-            data_.path().string(), true});
+            data_.path().string(), true, {}, [this] { ++quitRequests; }});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
         ShellGameParts parts;
@@ -112,6 +112,7 @@ public:
     }
 
     std::vector<std::string> opened;  // links handed to the system
+    int quitRequests = 0;             // times the game asked the app to quit
 
 private:
     qv::testing::TempDir bundle_;

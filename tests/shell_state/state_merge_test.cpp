@@ -181,3 +181,37 @@ TEST(StateMerge, DefaultsMatchTheKeyTable) {
     // Every level has a map of its own.
     EXPECT_FALSE(f.Game[1].sameAs(f.Game[2]));
 }
+
+// A record may come from an older build, another device or the cloud: a language the game does
+// not have reads as English and a number outside the list follows the name, in the fields and
+// in the record the next save writes.
+TEST(StateMerge, ALanguageOutsideTheListReadsAsEnglishAndTheNumberFollowsTheName) {
+    struct Case {
+        const char* languge;
+        const char* str3;
+        const char* wantLanguge;
+        const char* wantStr3;
+    };
+    const Case cases[] = {
+        {"french", "4", "french", "4"},        // as chosen
+        {"french", "", "french", ""},          // tapped never: no number yet
+        {"klingon", "", "english", ""},        // unknown name
+        {"klingon", "99", "english", "1"},     // both unknown
+        {"klingon", "4", "english", "1"},      // unknown name, whatever the number
+        {"French", "", "english", ""},         // names are exact
+        {"french", "0", "french", "4"},        // a number outside the list
+        {"french", "22", "french", "4"},
+        {"english", "abc", "english", "1"},
+        {"french", "04", "french", "4"},       // not as the game writes it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.languge) + " / " + c.str3);
+        StateFields f;
+        Map rec{{"tcoin", 50}, {"languge", c.languge}, {"str3", c.str3}};
+        mergeRecord(rec, f);
+        EXPECT_EQ(f.languge, c.wantLanguge);
+        EXPECT_EQ(f.str3, c.wantStr3);
+        EXPECT_EQ(rec.get("languge").asText(), c.wantLanguge);
+        EXPECT_EQ(rec.get("str3").asText(), c.wantStr3);
+    }
+}

@@ -34,6 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
         MailCase{{"", "", "Hi"}, "mailto:?body=Hi"},
         MailCase{{"a@x.example,b@x.example", "", ""}, "mailto:a@x.example,b@x.example"},
         MailCase{{"help+game@x.example", "", ""}, "mailto:help%2Bgame@x.example"},
+        // Copies come first, their ',' and '@' kept, anything that would split a field encoded.
+        MailCase{{"s@x.example", "", "", "c1@x.example,c2@x.example"},
+                 "mailto:s@x.example?cc=c1@x.example,c2@x.example"},
+        MailCase{{"s@x.example", "Hi", "Body", "c+1@x.example&bcc=e@vil.example"},
+                 "mailto:s@x.example?cc=c%2B1@x.example%26bcc%3De@vil.example&subject=Hi&body=Body"},
+        MailCase{{"s@x.example", "", "", "c@x.example\nbcc: e@vil.example"},
+                 "mailto:s@x.example?cc=c@x.examplebcc%3A%20e@vil.example"},
         // Line breaks of every kind become CR LF.
         MailCase{{"s@x.example", "", "one\ntwo\r\nthree\rfour"},
                  "mailto:s@x.example?body=one%0D%0Atwo%0D%0Athree%0D%0Afour"},

@@ -1,14 +1,21 @@
 """The kit package CommonUi1: its root clip (which hands the bridge to the shell) and the
 in-level interface every level places: the start-screen buttons, the continue-or-new popup,
-the language chooser, the heads-up display, the settings panel, the pause overlay and the
-level-complete panel."""
+the language chooser, the heads-up display, the settings panel, the pause overlay, the
+level-complete panel, the inventory bar and the start prompt. Classes with code name their
+behaviour (docs/level-kit.md)."""
 
-from art_lib import (CORAL, CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, STONE, C, Package, S, T, alpha, circle,
-                     lang_tags, languages, rect, rrect, star, style)
+from art_lib import (CORAL, CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, SHADE, STONE, C, Package, S, T, alpha, circle,
+                     lang_tags, languages, polygon, rect, rrect, star, style)
 from art_widgets import button, card, coin, dimmer, face, icon, paged_button, round_button, spinner
 
 
-def _faced_button(pkg, name, w, h, key, tone, icon_kind=None, size=28):
+def _behave(pkg, name, behaviour):
+    """Gives a class made by a widget helper its behaviour."""
+    pkg.classes[name]["behaviour"] = behaviour
+    return name
+
+
+def _faced_button(pkg, name, w, h, key, tone, icon_kind=None, size=28, behaviour=None):
     """A button whose face is its own child p1 (levels restyle or hide the face)."""
     _, _, ink = {"gold": (0, 0, INK), "teal": (0, 0, CREAM), "stone": (0, 0, CREAM), "coral": (0, 0, CREAM)}[tone]
     p1 = pkg.cls(name + "_face", [S(face(w, h, tone))], mouse_children=False)
@@ -19,19 +26,24 @@ def _faced_button(pkg, name, w, h, key, tone, icon_kind=None, size=28):
         tx, tw = 62, w - 74
     parts.append(C(pkg.text(key, style(size, ink, "center", True, False, tw), pkg.lt_nt()), "txt", tx,
                    (h - size * 1.25) / 2))
-    return pkg.cls(name, parts, mouse_children=False)
+    return pkg.cls(name, parts, behaviour=behaviour, mouse_children=False)
 
 
 def start_buttons(pkg):
+    # playbtn has no behaviour of its own: the level wires its tap.
     _faced_button(pkg, "playbtn", 260, 84, "startscreen.playbtn", "gold", "play", 34)
-    _faced_button(pkg, "BtnLoad", 260, 84, "startscreen.btnload", "teal", "arrow_right", 30)
-    _faced_button(pkg, "btnNext", 220, 72, "tutorial.btnclose.next", "gold", "arrow_right", 28)
-    _faced_button(pkg, "moreBtn", 240, 72, "title.moregames", "stone", "star", 24)
-    button(pkg, "btnFeedBack", 260, 72, "feedpanel.email_btn", "teal", "mail", 24)
+    _faced_button(pkg, "BtnLoad", 260, 84, "startscreen.btnload", "teal", "arrow_right", 30, behaviour="BtnLoad")
+    _faced_button(pkg, "btnNext", 220, 72, "tutorial.btnclose.next", "gold", "arrow_right", 28, behaviour="btnNext")
+    _faced_button(pkg, "moreBtn", 240, 72, "title.moregames", "stone", "star", 24, behaviour="moreBtn")
+    _behave(pkg, button(pkg, "btnFeedBack", 260, 72, "feedpanel.email_btn", "teal", "mail", 24), "btnFeedBack")
     pkg.cls("BtnZel", [S([rrect(0, 4, 96, 64, 20, "#26314f"), rrect(0, 0, 96, 64, 20, DUSK, GOLD, 3)] +
                          icon("key", 12, 10, 44, GOLD) + [star(74, 32, 12, 5, 5, LAMP)])],
-            mouse_children=False, comment="The maker's brand button; it centres itself on its holder.")
-    round_button(pkg, "BtnHome", 72, "home", "stone")
+            behaviour="BtnZel", mouse_children=False,
+            comment="The maker's brand button; it centres itself on its holder.")
+    _behave(pkg, round_button(pkg, "BtnHome", 72, "home", "stone"), "BtnHome")
+    # The small home and rate buttons a level's art may place.
+    _behave(pkg, round_button(pkg, "KitHomeButton", 64, "home", "stone", "levelcomplete.home_btn"), "KitHomeButton")
+    _behave(pkg, round_button(pkg, "KitRateButton", 64, "star", "gold", "levelsettings.rate_btn"), "KitRateButton")
 
 
 def share_popup(pkg):
@@ -43,7 +55,7 @@ def share_popup(pkg):
            "btnContinue", x + 40, y + 180),
          C(button(pkg, "KitNewGameButton", 240, 76, "continuepop.btnplay", "gold", "refresh", 28),
            "btnPlay", x + w - 280, y + 180)]
-    pkg.cls("Sharepop", p, comment="Continue-or-new popup of a level with a saved game.")
+    pkg.cls("Sharepop", p, behaviour="Sharepop", comment="Continue-or-new popup of a level with a saved game.")
 
 
 def language_chooser(pkg):
@@ -75,7 +87,7 @@ def language_chooser(pkg):
         C(pkg.text("levellang.title", style(34, CREAM, "left", True, False, 500)), "title", 386, 30),
         C(lang, "mcLang"),
         C(button(pkg, "KitLanguageDone", 260, 76, "levellang.titlecontinue", "gold", "check", 30), "Titlecontinue",
-          560, 470)], comment="The in-level language chooser.")
+          560, 470)], behaviour="mcLanguagePanel", comment="The in-level language chooser.")
 
 
 def hud(pkg, walkthrough):
@@ -91,21 +103,24 @@ def hud(pkg, walkthrough):
         C(pkg.text("hud.progressmc", style(18, MIST, "left", True, False, 110), pkg.lt_nt()), "label", 16, 6, to=2),
         T("0%", style(22, CREAM, "right", True, False, 70), "Txt", 124, 4, to=2),
         C(lbar, "lbar", 18, 36, frm=1, to=1)],
-        frames=2, auto_play=False, comment="ProgressMc: page 1 text and bar, page 2 text only.")
+        frames=2, auto_play=False, behaviour="KitProgressMeter",
+        comment="ProgressMc: page 1 text and bar, page 2 text only.")
     hint_face = pkg.cls("KitHintFace", [S([circle(0, 0, 10, alpha(LAMP, 0.9))])], mouse_children=False)
     bghint = pkg.cls("KitHintButton", [
         S([circle(34, 38, 34, "#b57d1e"), circle(34, 34, 34, GOLD, CREAM, 3)] + icon("bulb", 12, 12, 44, INK), "face"),
-        C(hint_face, "Mc", 58, 10)], mouse_children=False, comment="BGhint: the hint button's face.")
+        C(hint_face, "Mc", 58, 10)], behaviour="KitHintButton", mouse_children=False,
+        comment="BGhint: the hint button's face.")
     coin_t = pkg.cls("KitCoinCounter", [
         S([pill(0, 190)] + coin(8, 8, 44), "back"),
         T("0", style(28, CREAM, "left", True, False, 90), "txtCoins", 60, 10),
         C(round_button(pkg, "KitEarnButton", 60, "plus", "gold"), "earn_btn", 136, 0)],
-        comment="coinT: the balance and the earn button.")
+        behaviour="KitCoinCounter", comment="coinT: the balance and the earn button.")
     float_txt = pkg.cls("KitCoinFloatText", [T("", style(30, GOLD, "center", True, False, 120), "txt", -60, -20)],
                         mouse_children=False)
     numtext = pkg.cls("KitCoinFloat", [C(float_txt, "numtext1", keys=[
         {"frame": 1, "alpha": 1}, {"frame": 6, "alpha": 1, "ease": "quadIn"},
         {"frame": 12, "y": -46, "alpha": 0}])], frames=12, auto_play=False, mouse_enabled=False, mouse_children=False,
+        behaviour="KitCoinFloat",
         comment="numtext: rests on frame 1; played from 1 the price floats up and fades, stopping on 12.")
     load_panel = pkg.cls("KitLoadPanel", [S([rect(0, 0, 1024, 600, NIGHT)] +
                                             [circle(512, 300, 60, alpha(LAMP, 0.15))]),
@@ -129,7 +144,7 @@ def hud(pkg, walkthrough):
          S(icon("gear", 0, 0, 30, alpha(MIST, 0.35)), "UIsetting", 16, 556),
          C(info, "mcNewGameInfotxt", 362, 90),
          C(load_panel, "load_panel")]
-    pkg.cls("fGamePlayUI", p, comment="The heads-up display of a level.")
+    pkg.cls("fGamePlayUI", p, behaviour="fGamePlayUI", comment="The heads-up display of a level.")
 
 
 def settings_panel(pkg, walkthrough):
@@ -168,7 +183,7 @@ def settings_panel(pkg, walkthrough):
         col, row = i % 2, i // 2
         p.append(C(cls, name, x + 44 + col * (bw + 32), y + 180 + row * (bh + 14)))
     p.append(C(round_button(pkg, "KitCloseButton", 64, "close", "coral"), "close_sound", x + w - 48, y - 18))
-    pkg.cls("Settings_panel", p, comment="The in-level settings panel.")
+    pkg.cls("Settings_panel", p, behaviour="Settings_panel", comment="The in-level settings panel.")
 
 
 def pause_overlay(pkg):
@@ -181,7 +196,7 @@ def pause_overlay(pkg):
           x + 30, y + 120),
         C(pkg.text("levelpause.message", style(24, MIST, "center", False, True, w - 60), pkg.lt_nt()), "message",
           x + 30, y + 190)], mouse_children=False, comment="MC: a press anywhere on it resumes.")
-    pkg.cls("PauseUI", [C(overlay, "MC", frm=2, to=2)], frames=2, auto_play=False,
+    pkg.cls("PauseUI", [C(overlay, "MC", frm=2, to=2)], frames=2, auto_play=False, behaviour="PauseUI",
             comment="Page 1 idle and empty (it takes no touches), page 2 the overlay.")
 
 
@@ -203,7 +218,7 @@ def complete_panel(pkg):
     coin_t = pkg.cls("KitCoinTotal", [S([rrect(0, 0, 190, 60, 30, alpha(NIGHT, 0.82), alpha(GOLD, 0.7), 3)] +
                                         coin(8, 8, 44)),
                                       T("0", style(28, CREAM, "left", True, False, 120), "txtCoins", 60, 10)],
-                     comment="coinT: the balance after the level bonus.")
+                     behaviour="KitCoinTotal", comment="coinT: the balance after the level bonus.")
     badge = lambda name, kind: pkg.cls(name, [S([rrect(0, 0, 64, 64, 16, "#111826", MIST, 2)] +  # noqa: E731
                                                 icon(kind, 12, 12, 40, CREAM))], mouse_children=False)
     stars = pkg.cls("KitPraiseStars", [S([star(0, 0, 30, 12, 5, GOLD), star(170, -8, 36, 14, 5, GOLD),
@@ -240,15 +255,54 @@ def complete_panel(pkg):
          C(promo, "promo1", x + 370, y + 300, **pg),
          C(badge("KitStoreBadgeA", "play"), "gapp", x + 596, y + 300, **pg),
          C(badge("KitStoreBadgeB", "star"), "iapp", x + 680, y + 300, **pg),
-         C(round_button(pkg, "KitCongHome", 64, "home", "stone", "levelcomplete.home_btn"), "Home_btn",
+         C("KitHomeButton", "Home_btn",
            x + 440, y + 436, **pg),
          C(round_button(pkg, "KitCongShare", 64, "share", "stone", "levelcomplete.share_btn"), "share_btn",
            x + 560, y + 436, **pg),
          C(round_button(pkg, "KitCongSupport", 64, "mail", "stone", "levelcomplete.support"), "support",
            x + 680, y + 436, **pg)]
-    pkg.cls("fgameCong", p, frames=2, auto_play=False,
+    pkg.cls("fgameCong", p, frames=2, auto_play=False, behaviour="fgameCong",
             comment="The level-complete panel: page 1 stops, page 2 is the panel. playagnbtn3 (the shell's) "
                     "lies over playagnbtn1 (the level's): one button shows.")
+
+
+def inventory_bar(pkg):
+    """HScrollbar_1, the inventory bar down the right edge: the settings button on top, the
+    back arrow mcUpLeft, the window the level's slots scroll through (three slots of 93 units
+    a step) beside the track mcTrack with its thumb mcDrag, and the forward arrow
+    mcDownRight."""
+    x, w = 920, 96
+    win_y, win_h = 228, 288
+    arrow = lambda name, up: pkg.cls(name, [S(  # noqa: E731
+        [rrect(0, 5, w - 16, 64, 20, "#26314f"), rrect(0, 0, w - 16, 64, 20, STONE, alpha(CREAM, 0.85), 3)] +
+        [polygon([(20, 42), (40, 20), (60, 42)] if up else [(20, 22), (40, 44), (60, 22)], CREAM)])],
+        mouse_children=False)
+    thumb = pkg.cls("KitScrollThumb", [S([rrect(0, 0, 12, 56, 6, GOLD, CREAM, 2)])], mouse_children=False,
+                    comment="mcDrag: the scroll thumb; the level moves it along the track.")
+    track = pkg.cls("KitScrollTrack", [S([rrect(0, 0, 12, win_h, 6, alpha(NIGHT, 0.9), alpha(MIST, 0.5), 2)],
+                                         "rail"),
+                                       C(thumb, "mcDrag")], comment="mcTrack: the rail and its thumb.")
+    p = [S([rrect(x - 8, 82, w + 16, 514, 26, alpha(NIGHT, 0.78), alpha(GOLD, 0.55), 3),
+            rrect(x + 2, win_y - 6, w - 14, win_h + 12, 16, alpha(SHADE, 0.55), alpha(MIST, 0.35), 2)], "back"),
+         C(round_button(pkg, "KitInventorySettings", 68, "gear", "stone"), "settings_btn", x + 14, 90),
+         C(arrow("KitInventoryBack", True), "mcUpLeft", x + 8, win_y - 76),
+         C(track, "mcTrack", x + w - 6, win_y),
+         C(arrow("KitInventoryForward", False), "mcDownRight", x + 8, win_y + win_h + 10)]
+    pkg.cls("HScrollbar_1", p, comment="The inventory bar: settings button, arrows and scroll track. The "
+                                       "level's slots show in the window x 926 to 1000, y 222 to 522.")
+
+
+def start_prompt(pkg):
+    """start_txt, the prompt over the room at the start and at the end of a level: a card
+    whose upper part is left free for the level's own text (tzt3 at the start, tzt4 at the
+    end) and the button goto_game."""
+    w, h = 600, 300
+    x, y = (1024 - w) // 2, 150
+    p = [S(dimmer(), "dim"), S(card(w, h, "dusk"), "card", x, y),
+         S([star(x + 40, y + 40, 14, 6, 4, LAMP), star(x + w - 40, y + 40, 14, 6, 4, LAMP)], "sparks"),
+         C(button(pkg, "KitPromptGo", 280, 84, "continuepop.btncontinue", "gold", "arrow_right", 30), "goto_game",
+           x + (w - 280) // 2, y + h - 120)]
+    pkg.cls("start_txt", p, comment="The start and end prompt; the level's text goes in x 252 to 772, y 176 to 310.")
 
 
 def build(table):
@@ -256,8 +310,11 @@ def build(table):
     pkg.cls("CommonUi1_root", [], behaviour="CommonUi1Root",
             comment="The kit's root clip: its behaviour creates the bridge on its first frame.")
     walkthrough = paged_button(pkg, "KitWalkthroughButton", 300, 64, "levelsettings.walkthroughmc", "stone", 22,
-                               icon_kind="book", comment="The walkthrough button: a page per language.")
+                               icon_kind="book", behaviour="KitWalkthroughMobile",
+                               comment="The settings' walkthrough button: a page per language; shown in a "
+                                       "level the shell runs.")
     hud_walk = paged_button(pkg, "KitHudWalkthrough", 150, 64, "hud.walkthroughmc", "stone", 18,
+                            behaviour="KitWalkthrough",
                             comment="The heads-up display's walkthrough button: a page per language.")
     start_buttons(pkg)
     share_popup(pkg)
@@ -266,4 +323,6 @@ def build(table):
     settings_panel(pkg, walkthrough)
     pause_overlay(pkg)
     complete_panel(pkg)
+    inventory_bar(pkg)
+    start_prompt(pkg)
     return pkg

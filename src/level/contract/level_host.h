@@ -15,6 +15,9 @@ class LevelHost {
 public:
     virtual ~LevelHost() = default;
 
+    // The number of the level being played, 1 to 30.
+    virtual int ssst() const = 0;
+
     // A new instance of a class of the loaded packages (or of the program) by name, or null.
     virtual std::shared_ptr<display::DisplayObject> getClass(const std::string& name) = 0;
 

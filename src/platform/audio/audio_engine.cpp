@@ -73,7 +73,15 @@ std::shared_ptr<DecodedSound> AudioEngine::decoded(const std::string& className)
 }
 
 ChannelId AudioEngine::play(const std::string& className, int loops, double volume) {
-    if (!backend_) return {};
+    if (!backend_) {
+        // Silent, but a missing sound is still a content fault worth its line.
+        if (!lookup_ || !lookup_(className)) {
+            report(className, "unknown sound " + className);
+        } else if (started_) {
+            started_(className);
+        }
+        return {};
+    }
     std::shared_ptr<DecodedSound> sound = decoded(className);
     if (!sound) return {};
     const int channel = backend_->start(*sound, playsFor(loops), clampVolume(volume));
@@ -83,7 +91,9 @@ ChannelId AudioEngine::play(const std::string& className, int loops, double volu
     slot.generation = nextGeneration_++;
     if (nextGeneration_ == 0) nextGeneration_ = 1;  // 0 marks the invalid id
     slot.sound = std::move(sound);
-    return {channel, slot.generation};
+    const ChannelId id{channel, slot.generation};
+    if (started_) started_(className);  // may play another sound: the id is made already
+    return id;
 }
 
 bool AudioEngine::live(ChannelId id) const {

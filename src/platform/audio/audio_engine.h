@@ -50,6 +50,11 @@ public:
     // Content faults (unknown class names, sounds that do not decode) go here, once per
     // name; without a sink they go to standard error.
     void setErrorSink(ErrorSink sink) { errors_ = std::move(sink); }
+    // Hears the class name of every sound that starts; a silent engine reports those it
+    // would have started (a package holds the class), so scripts check sounds without a device.
+    void setStartListener(std::function<void(const std::string& className)> listener) {
+        started_ = std::move(listener);
+    }
 
     // An invalid id when the name is unknown, the sound does not decode, every channel is
     // busy or the engine is silent. Volume 0..1.
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     std::string silentReason_;
     ErrorSink errors_;
+    std::function<void(const std::string&)> started_;
     std::unordered_map<std::string, Cached> cache_;
     std::unordered_set<std::string> reported_;
     std::vector<Slot> slots_;  // by channel

@@ -3,6 +3,7 @@
 // clip and its saved record through it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,10 @@ struct Services {
     std::string bundleDir;         // the app's own packages
     std::string dataDir;           // private storage
     bool headless = false;
+    // Hands a web page or mail link to the system; null: the game's own choice of opener.
+    std::function<bool(const std::string& link)> openLink;
+    // Asks the app to end: the main loop stops after the handler that asked has returned.
+    std::function<void()> requestQuit;
 };
 
 class Game {

@@ -42,6 +42,10 @@ std::string buildMailto(const MailDraft& draft) {
     // '@' and the ',' between addresses keep their meaning in the address part.
     std::string link = "mailto:" + encode(draft.to, "", "@,");
     char separator = '?';
+    if (!draft.cc.empty()) {
+        link += separator + std::string("cc=") + encode(draft.cc, "", "@,");
+        separator = '&';
+    }
     if (!draft.subject.empty()) {
         link += separator + std::string("subject=") + encode(draft.subject, "%20");
         separator = '&';

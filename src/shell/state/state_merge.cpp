@@ -1,6 +1,8 @@
 // The merge, step by step in the game's order.
 #include "shell/state/state_merge.h"
 
+#include "content/languages.h"
+
 #include "shell/state/field_conversion.h"
 #include "shell/state/level_records.h"
 #include "shell/state/state_keys.h"
@@ -18,6 +20,23 @@ void restoreTableKeys(const record::Map& rec, StateFields& fields) {
             if (!restoreField(fields, rule, rec.get(rule.key))) clearField(fields, rule);
         }
     }
+}
+
+// A record from an older build, another device or the cloud may name a language this game
+// does not have, or a number outside the list: an unknown name reads as English, number and
+// all, and a broken number follows the name, so the marked button, the texts and the item lists agree. Field
+// and key both, so the file heals with the next save.
+void restoreLanguage(record::Map& rec, StateFields& fields) {
+    const int position = content::positionOfLabel(fields.languge);
+    if (position == 0) {
+        fields.languge = std::string(content::labelAtPosition(1));
+        if (rec.has("languge")) rec["languge"] = fields.languge;
+    }
+    if (fields.str3.empty()) return;
+    const bool numberOfTheList = std::to_string(content::positionOrEnglish(fields.str3)) == fields.str3;
+    if (position != 0 && numberOfTheList) return;
+    fields.str3 = std::to_string(position == 0 ? 1 : position);
+    rec["str3"] = fields.str3;
 }
 
 void restoreCompleted(const record::Map& rec, StateFields& fields) {
@@ -45,6 +64,7 @@ void restoreVideoFlags(const record::Map& rec, StateFields& fields) {
 
 void mergeRecord(record::Map& rec, StateFields& fields) {
     restoreTableKeys(rec, fields);
+    restoreLanguage(rec, fields);
     restoreCompleted(rec, fields);
     restoreVersions(rec, fields);
     restoreMistakeRecover(rec, fields);  // before the repair reads it

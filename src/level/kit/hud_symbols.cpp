@@ -1,0 +1,34 @@
+// The heads-up display's small symbols; see hud_symbols.h.
+#include "level/kit/hud_symbols.h"
+
+#include <string>
+
+namespace qv::level::kit {
+
+void ProgressMeter::onConstruct() {
+    setVisible(false);
+    if (auto bar = clipOf(*this, "lbar")) bar->stop();
+}
+
+void HintButtonFace::onConstruct() { setVisible(false); }
+
+void CoinCounter::onConstruct() {
+    if (!bridge().isMobilePlatform) {
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+    if (auto coins = childByPath("txtCoins")) coins->setVisible(true);
+    setTextOf(*this, "txtCoins", std::to_string(bridge().coins));
+}
+
+void CoinTotal::onConstruct() { setTextOf(*this, "txtCoins", std::to_string(bridge().coins)); }
+
+void CoinFloat::onConstruct() {
+    stop();
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    addFrameScript(kLastFrame, [this] { stop(); });
+}
+
+}  // namespace qv::level::kit
