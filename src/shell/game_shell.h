@@ -70,7 +70,6 @@ public:
     std::string version;
     std::string srcUrl;      // primary level server
     std::string new_srcUrl;  // fallback level server
-    int ssst = 0;            // the level being entered or played
     std::string strUrl;      // the package the level page loads next
     std::string storeUrl;    // the game's own store page
     bool isNetworkFailed = false;
@@ -183,6 +182,7 @@ public:
     void exit_viewfun() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
+    void setSsst(int level) { ssst_ = level; }
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}

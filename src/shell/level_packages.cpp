@@ -62,7 +62,7 @@ void LevelPackages::CheckFileValidate() {
     StateFields& f = shell_.fields();
     f.adsshow = true;
     shell_.stateRecord()["adsshow"] = true;
-    const int level = shell_.ssst;
+    const int level = shell_.ssst();
     if (!isLevelNumber(level)) return;
     auto bar = part(shell_, "LoaderBar");
     auto bar1 = part(shell_, "LoaderBar1");
@@ -94,7 +94,7 @@ void LevelPackages::CheckFileValidate() {
 
 void LevelPackages::DownloadFile() {
     if (auto bar = part(shell_, "LoaderBar")) bar->gotoAndStop(1);
-    download_.DownloadFile(shell_.ssst, shell_.srcUrl, shell_.new_srcUrl);
+    download_.DownloadFile(shell_.ssst(), shell_.srcUrl, shell_.new_srcUrl);
 }
 
 void LevelPackages::displayDownloadprogress(std::uint64_t loaded, std::uint64_t total) {
@@ -109,7 +109,7 @@ void LevelPackages::DownloadComplete_handler(int level, LevelDownload::Source fr
         shell_.logGameZELserver(levelName);
     }
     // A download left behind for another level is cached but not loaded.
-    if (level == shell_.ssst) CheckFileValidate();
+    if (level == shell_.ssst()) CheckFileValidate();
     raiseStoredVersion(level);
 }
 

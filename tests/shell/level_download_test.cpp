@@ -76,7 +76,7 @@ protected:
     void enterPage(int level) {
         shell().gotoAndStop("game page");
         for (const char* hidden : {"refresBtn", "txtInfo2", "homebtn"}) part(hidden)->setVisible(false);
-        shell().ssst = level;
+        shell().setSsst(level);
         shell().CheckFileValidate();
     }
     bool settled() { return !levels().download().inFlight(); }

@@ -39,7 +39,7 @@ protected:
         ASSERT_NE(holder, nullptr);
         holder->addChild(shell.getClass("bgpanel_mc"));
         for (const char* hidden : {"refresBtn", "txtInfo2", "homebtn"}) shell.findByPath(hidden)->setVisible(false);
-        shell.ssst = 7;
+        shell.setSsst(7);
         shell.CheckFileValidate();
     }
     void pumpUntil(const std::function<bool()>& done) {

@@ -26,7 +26,7 @@ protected:
         h.shell().gotoAndStop("game page");
     }
     void enter(int level) {
-        h.shell().ssst = level;
+        h.shell().setSsst(level);
         h.shell().CheckFileValidate();
     }
     void cache(int level) { std::ofstream(h.dataDir() / levelFileName(level)) << "cached"; }
