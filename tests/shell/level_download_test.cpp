@@ -256,5 +256,41 @@ INSTANTIATE_TEST_SUITE_P(
         FeedCase{"TooLarge", "", feedOf("<L2>9</L2>" + std::string(70000, ' ')), {}}),
     [](const ::testing::TestParamInfo<FeedCase>& info) { return std::string(info.param.name); });
 
+// The tree the build lays out: one server on its root serves the primary's folder and the
+// fallback's path, each with the feed and a copy of every level package the build made.
+TEST(AssetTree, OneServerOnTheBuiltRootServesBothBases) {
+    const std::filesystem::path root = QV_SERVER_DIR;
+    assetserver::AssetServerOptions options;
+    options.root = root;
+    assetserver::AssetServer server(options);
+    ASSERT_TRUE(server.bind());
+    std::thread serving([&] { server.run(); });
+    time::Scheduler scheduler;
+    net::HttpClient http(scheduler);
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+    for (const char* base : {kPrimary, kFallback}) {
+        std::optional<net::HttpResponse> answer;
+        net::RequestHandle request = http.get(url + base + LevelPackages::kFeedName, {},
+                                              {.onComplete = [&](net::HttpResponse r) { answer = std::move(r); }});
+        for (int i = 0; i < 2000 && !answer; ++i) {
+            http.waitForActivity(5);
+            scheduler.advanceBy(5);
+        }
+        ASSERT_TRUE(answer) << base;
+        EXPECT_EQ(answer->status, 200) << base;
+        const auto feed = VersionFeed::parse(answer->text());
+        ASSERT_TRUE(feed) << base << ": " << feed.error();
+        for (int level = 1; level <= kLevelCount; ++level) EXPECT_EQ(feed->version(level), 1) << base << level;
+        for (int level = 2; level <= kLevelCount; ++level) {
+            const auto built = root / levelFileName(level);
+            if (!std::filesystem::exists(built)) continue;
+            EXPECT_EQ(std::filesystem::file_size(root / base / levelFileName(level)), std::filesystem::file_size(built))
+                << base << levelFileName(level);
+        }
+    }
+    server.stop();
+    serving.join();
+}
+
 }  // namespace
 }  // namespace qv::shell::test
