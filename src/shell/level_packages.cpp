@@ -93,6 +93,7 @@ void LevelPackages::CheckFileValidate() {
 }
 
 void LevelPackages::DownloadFile() {
+    if (!isDownloadedLevel(shell_.ssst())) return;  // the servers hold levels 2 to 30 only
     if (auto bar = part(shell_, "LoaderBar")) bar->gotoAndStop(1);
     download_.DownloadFile(shell_.ssst(), shell_.srcUrl, shell_.new_srcUrl);
 }
