@@ -270,8 +270,9 @@ TEST(AssetTree, OneServerOnTheBuiltRootServesBothBases) {
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
     for (const char* base : {kPrimary, kFallback}) {
         std::optional<net::HttpResponse> answer;
-        net::RequestHandle request = http.get(url + base + LevelPackages::kFeedName, {},
-                                              {.onComplete = [&](net::HttpResponse r) { answer = std::move(r); }});
+        net::HttpCallbacks callbacks;
+        callbacks.onComplete = [&](net::HttpResponse r) { answer = std::move(r); };
+        net::RequestHandle request = http.get(url + base + LevelPackages::kFeedName, {}, std::move(callbacks));
         for (int i = 0; i < 2000 && !answer; ++i) {
             http.waitForActivity(5);
             scheduler.advanceBy(5);
