@@ -1,8 +1,11 @@
 // Downloading a 2 MB level package from the local asset server on loopback, checking it with
 // the package loader and caching it through the atomic write, as the level page does; and the
 // longest main-loop step on the way (a step is one scheduler advance: the HTTP poll and every
-// report it runs, the check and the write included).
+// report it runs, the check and the start of the write), in wall-clock time and in the main
+// thread's own CPU time (on a busy machine the first also counts the time others ran).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +23,13 @@
 
 namespace qv::bench {
 namespace {
+
+// This thread's CPU time: a step's own work, without the time the system gave to others.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
 
 void BM_DownloadLevelPackage2MB(benchmark::State& state) {
     const auto base = std::filesystem::temp_directory_path() / ("qv-bench-download-" + std::to_string(::getpid()));
@@ -49,7 +59,7 @@ void BM_DownloadLevelPackage2MB(benchmark::State& state) {
     download.setListener({{}, [&](int, shell::LevelDownload::Source) { busy = false; },
                           [&](int, const std::string&) { busy = failed = true, busy = false; }});
 
-    double longestStepMs = 0;
+    double longestStepMs = 0, longestStepCpuMs = 0;
     for (auto _ : state) {
         cache.remove(5);
         busy = true;
@@ -57,14 +67,17 @@ void BM_DownloadLevelPackage2MB(benchmark::State& state) {
         while (busy) {
             http.waitForActivity(5);  // the idle loop's wait for the network, between steps
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuMs();
             scheduler.advanceBy(5);
             const std::chrono::duration<double, std::milli> step = std::chrono::steady_clock::now() - start;
             longestStepMs = std::max(longestStepMs, step.count());
+            longestStepCpuMs = std::max(longestStepCpuMs, threadCpuMs() - cpuStart);
         }
         if (failed) break;
     }
     if (failed) state.SkipWithError("the download failed");
     state.counters["longest_step_ms"] = longestStepMs;
+    state.counters["longest_step_cpu_ms"] = longestStepCpuMs;
     state.counters["bytes"] = double(package.size());
     server.stop();
     serving.join();
