@@ -106,8 +106,14 @@ int App::runScript() {
     hooks.linksOpened = [this]() -> const std::vector<std::string>& { return linksOpened_; };
     hooks.soundsStarted = [this]() -> const std::vector<std::string>& { return soundsStarted_; };
     hooks.quitRequested = [this] { return quitRequested_; };
-    hooks.networkBusy = [this] { return http_.activeCount() > 0; };
-    hooks.waitForNetwork = [this](int ms) { http_.waitForActivity(ms); };
+    hooks.networkBusy = [this] { return http_.activeCount() > 0 || game_->workingInBackground(); };
+    hooks.waitForNetwork = [this](int ms) {
+        if (http_.activeCount() > 0) {
+            http_.waitForActivity(ms);
+        } else {
+            SDL_Delay(static_cast<Uint32>(ms));  // a file being written beside the loop
+        }
+    };
     AutomationDriver driver(std::move(hooks));
     const ScriptOutcome outcome = driver.run(script);
     renderer.render(stage_);

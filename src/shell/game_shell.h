@@ -147,6 +147,7 @@ public:
 
     // ---- level packages: the version feed, where a level's package comes from, its download
     LevelPackages& levelPackages() { return *levels_; }
+    const LevelPackages& levelPackages() const { return *levels_; }
     void levelVersionCheckFun() { levels_->levelVersionCheckFun(); }
     void CheckFileValidate() { levels_->CheckFileValidate(); }
     void DownloadFile() { levels_->DownloadFile(); }

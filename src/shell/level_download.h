@@ -63,6 +63,7 @@ public:
     // A write of this level's package is under way (also one of an abandoned download, whose
     // file goes when it ends): the cache cannot be trusted for that level until it ends.
     bool writing(int level) const { return write_ && writeLevel_ == level; }
+    bool writing() const { return write_ != nullptr; }
     // The level of the download in flight or the last one; 0 before any.
     int level() const { return level_; }
 

@@ -67,6 +67,7 @@ public:
     const std::optional<VersionFeed>& LevelVersionCheck() const { return feed_; }
     const LevelCache& cache() const { return cache_; }
     LevelDownload& download() { return download_; }
+    const LevelDownload& download() const { return download_; }
 
 private:
     void DownloadComplete_handler(int level, LevelDownload::Source from);
