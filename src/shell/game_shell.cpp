@@ -34,8 +34,10 @@ GameShell::GameShell(ShellServices& services)
                                   [this](const std::string& message) { notifyurl(message); }}),
       levels_(std::make_unique<LevelPackages>(*this)),
       startup_(std::make_unique<StartupChain>(*this)),
-      screens_(std::make_unique<ScreenMap>(*this)) {
+      screens_(std::make_unique<ScreenMap>(*this)),
+      economy_(std::make_unique<ShellEconomy>(*this, services.rewarded)) {
     services_.shell = this;
+    state_.setUpdateCoins([this] { updateCoins(); });
 }
 
 GameShell::~GameShell() {
@@ -97,7 +99,7 @@ void GameShell::adintialize() {
     if (s) return;
     s = true;
     ++advertStarts_;
-    InitRewarded();
+    economy_->videos().initializeAdverts();
 }
 
 void GameShell::setLanguge(const std::string& languge, const std::string& str3) {

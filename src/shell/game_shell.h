@@ -2,8 +2,8 @@
 // "GameShell" of the app package's class "GameShell"), and the one object that panels,
 // levels and the bridge reach as their host. It is a hub: each area's state and work live in
 // a class of its own (the state record, the start-up chain, the consent gate, the UI
-// packages, class lookup, the screens), and GameShell offers their members under the game's
-// own names and forwards them.
+// packages, class lookup, the screens, the coins and the rewarded videos), and GameShell
+// offers their members under the game's own names and forwards them.
 //
 // Operations of areas still to come are members already, so that the start-up chain calls
 // them at their places; they do nothing yet (see "Still to come" below and docs/shell.md).
@@ -23,6 +23,7 @@
 #include "shell/level_packages.h"
 #include "shell/new_release_corner.h"
 #include "shell/shell_config.h"
+#include "shell/shell_economy.h"
 #include "shell/shell_services.h"
 #include "shell/state/debug_channels.h"
 #include "shell/state/state_store.h"
@@ -106,6 +107,21 @@ public:
     // Starts the adverts service, once per launch.
     void adintialize();
 
+    // ---- coins (economy/coin_balance.h)
+    economy::CoinBalance& coins() { return economy_->coins(); }
+    void updateCoins() { economy_->coins().updateCoins(); }
+    void CalculateCoinsSpent(int amount) { economy_->coins().CalculateCoinsSpent(amount); }
+    void clearfun(const display::Event& = {}) { economy_->coins().clearfun(); }
+
+    // ---- rewarded videos (economy/rewarded_videos.h)
+    economy::RewardedVideos& rewardedVideos() { return economy_->videos(); }
+    void InitAdIronSource() { economy_->videos().InitAdIronSource(); }
+    void InitAdverts() { economy_->videos().InitAdverts(); }
+    void InitRewarded() { economy_->videos().InitRewarded(); }
+    void LoadRewarded() { economy_->videos().LoadRewarded(); }
+    void displayIncentivizedAd(const display::Event& = {}) { economy_->videos().displayIncentivizedAd(); }
+    void ShowRewarded() { economy_->videos().ShowRewarded(); }
+
     // ---- the UI packages
     UiPackages& uiPackages() { return packages_; }
     void loadSwf() { packages_.loadSwf(); }
@@ -138,6 +154,9 @@ public:
     bool started() const { return currentFrame() >= kPreloaderFrame; }
     void deActivate();
     void Activate();
+    // Whether the app is in the foreground, as the app reports it.
+    bool appActive() const { return appActive_; }
+    void setAppActive(bool active) { appActive_ = active; }
     // The hardware Back key. True when the shell has taken it (from the preloader on).
     bool buttonPressed();
     void enableBackKey() { backKeyHandler_ = true; }
@@ -163,13 +182,9 @@ public:
     // Analytics of a finished level download, by the server that served it.
     void logGameZELserver(const std::string&) {}
     void logGameCLOUDserver(const std::string&) {}
-    void clearfun(const display::Event& = {}) {}
     void continueFun(const display::Event& = {}) {}
     void startNetworkMonitor() {}
     void onConnection(bool) {}
-    void InitAdIronSource() {}
-    void InitAdverts() {}
-    void InitRewarded() {}
     void createCloudMonitors() {}
     void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
@@ -184,6 +199,12 @@ public:
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
     void setSsst(int level) { ssst_ = level; }
+    // The level host: whether the level holder holds a loaded level.
+    bool inLevel() const { return false; }
+    // Analytics and the cloud save.
+    void logSpendCoinsEvent(int, int) {}
+    void logRewardVideoClickedEvent() {}
+    void CheckNetBeforeSave() {}
     // Members the bridge forwards to.
     void reset_btnFun() override {}
     void ContactFun2() override {}
@@ -213,7 +234,9 @@ private:
     std::unique_ptr<LevelPackages> levels_;
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
+    std::unique_ptr<ShellEconomy> economy_;
     bool backKeyHandler_ = false;
+    bool appActive_ = true;
     int advertStarts_ = 0;
     int ssst_ = 1;
     audio::ChannelId mySoundChanel1;

@@ -24,7 +24,10 @@ ShellConfig shellConfig(const nlohmann::json& config) {
         text(shell, "networkProbe", c.networkProbe);
         text(shell, "storePage", c.storePage);
         text(shell, "walkthroughSite", c.walkthroughSite);
+        if (shell.is_object() && shell.contains("developerControls") && shell["developerControls"].is_boolean())
+            c.developerControls = shell["developerControls"].get<bool>();
     }
+    if (config.is_object() && config.contains("ads")) text(config["ads"], "rewardedUnitId", c.rewardedUnitId);
     mendBase(c.srcUrl);
     mendBase(c.newSrcUrl);
     if (c.networkProbe.empty()) c.networkProbe = c.srcUrl;

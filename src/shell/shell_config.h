@@ -4,7 +4,10 @@
 //
 //   "assetServer", "assetServerFallback"           the level servers' base addresses; a base
 //                                                  without its final "/" gets one
-//   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...}
+//   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...,
+//             "developerControls": false}   the debug controls that empty the debug text
+//                                            and clear the coins
+//   "ads": {"rewardedUnitId": "quorvane-rewarded-coins"}   the rewarded-video unit's id
 #pragma once
 
 #include <string>
@@ -20,6 +23,8 @@ struct ShellConfig {
     std::string networkProbe;  // empty: the primary level server
     std::string storePage = "https://play.google.com/store/apps/details?id=air.com.quorvane.game";
     std::string walkthroughSite = "https://www.quorvane.com/walkthroughs/";
+    bool developerControls = false;
+    std::string rewardedUnitId = "quorvane-rewarded-coins";
 };
 
 // Missing or mistyped values keep their defaults.

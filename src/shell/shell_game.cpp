@@ -7,6 +7,7 @@
 #include "content/languages.h"
 #include "content/text_table.h"
 #include "platform/ads/local_consent_service.h"
+#include "platform/ads/local_rewarded_video_service.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/packages/class_space.h"
@@ -23,31 +24,54 @@
 namespace qv::shell {
 namespace {
 
-// The consent form in the shell's language, from the translation table; a text the table
-// does not have stays in English.
-ads::ConsentFormTexts consentTexts(const content::TextTable* table, const std::string& languge) {
-    ads::ConsentFormTexts texts;
-    if (!table) return texts;
+// Texts drawn by the adverts service, in the shell's language from the translation table;
+// a text the table does not have stays in English, and the tag follows the first found.
+struct TextSlot {
+    const char* key;
+    std::string* out;
+};
+void takeTexts(const content::TextTable* table, const std::string& languge, std::initializer_list<TextSlot> slots,
+               std::string& lang) {
     bool any = false;
-    auto take = [&](const char* key, std::string& out) {
-        const std::string_view text = table->text(key, languge);
-        if (text.empty()) return;
-        out = std::string(text);
-        any = true;
-    };
-    take("consent.title", texts.title);
-    take("consent.message", texts.message);
-    take("consent.agree", texts.agree);
-    take("consent.refuse", texts.refuse);
-    if (any) texts.lang = std::string(content::tagOfLabel(languge));
-    if (texts.lang.empty()) texts.lang = "en";
-    return texts;
+    if (table) {
+        for (const TextSlot& slot : slots) {
+            const std::string_view text = table->text(slot.key, languge);
+            if (text.empty()) continue;
+            *slot.out = std::string(text);
+            any = true;
+        }
+    }
+    if (any) lang = std::string(content::tagOfLabel(languge));
+    if (lang.empty()) lang = "en";
+}
+
+ads::ConsentFormTexts consentTexts(const content::TextTable* table, const std::string& languge) {
+    ads::ConsentFormTexts t;
+    takeTexts(table, languge,
+              {{"consent.title", &t.title}, {"consent.message", &t.message}, {"consent.agree", &t.agree},
+               {"consent.refuse", &t.refuse}},
+              t.lang);
+    return t;
+}
+
+ads::RewardedVideoTexts videoTexts(const content::TextTable* table, const std::string& languge) {
+    ads::RewardedVideoTexts t;
+    takeTexts(table, languge,
+              {{"rewardedvideo.badge", &t.badge}, {"rewardedvideo.watching", &t.watching},
+               {"rewardedvideo.forfeit", &t.forfeit}, {"rewardedvideo.earned", &t.earned},
+               {"rewardedvideo.close", &t.close}},
+              t.lang);
+    return t;
 }
 
 }  // namespace
 
 ShellGame::ShellGame(host::Services& host, ShellGameParts parts)
-    : host_(host), storage_(host.dataDir), consent_(std::move(parts.consent)), openLink_(std::move(parts.openLink)) {}
+    : host_(host),
+      storage_(host.dataDir),
+      consent_(std::move(parts.consent)),
+      rewarded_(std::move(parts.rewarded)),
+      openLink_(std::move(parts.openLink)) {}
 
 ShellGame::~ShellGame() {
     // The shell goes first: it holds timers and clips that reach the services below.
@@ -94,9 +118,14 @@ void ShellGame::start() {
             host_.scheduler, host_.stage, storage_, ads::localConsentConfig(host_.config),
             [this] { return consentTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
     }
+    if (!rewarded_) {
+        rewarded_ = std::make_unique<ads::LocalRewardedVideoService>(
+            host_.scheduler, host_.stage, ads::localRewardedConfig(host_.config),
+            [this] { return videoTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
+    }
     services_ = std::make_unique<ShellServices>(ShellServices{
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
-        storage_, host_.http, *consent_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
+        storage_, host_.http, *consent_, *rewarded_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
         program_});
     registerShellBehaviours(host_.behaviours, *services_);
 
@@ -123,11 +152,15 @@ void ShellGame::start() {
 }
 
 void ShellGame::onDeactivate() {
-    if (shell_) shell_->deActivate();
+    if (!shell_) return;
+    shell_->setAppActive(false);
+    shell_->deActivate();
 }
 
 void ShellGame::onActivate() {
-    if (shell_) shell_->Activate();
+    if (!shell_) return;
+    shell_->setAppActive(true);
+    shell_->Activate();
 }
 
 void ShellGame::onBack() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ads/consent_service.h"
+#include "platform/ads/rewarded_video_service.h"
 #include "platform/host/game.h"
 #include "platform/storage/private_storage.h"
 #include "shell/class_lookup.h"
@@ -29,6 +30,7 @@ struct ShellServices;
 // Pieces a test may put in place of the platform's own.
 struct ShellGameParts {
     std::unique_ptr<ads::ConsentService> consent;           // null: the local service
+    std::unique_ptr<ads::RewardedVideoService> rewarded;    // null: the local service
     std::function<bool(const std::string& link)> openLink;  // null: the system's opener
 };
 
@@ -51,6 +53,7 @@ public:
     GameShell* shell() const { return shell_.get(); }
     ProgramClasses& programClasses() { return program_; }
     ads::ConsentService& consent() { return *consent_; }
+    ads::RewardedVideoService& rewarded() { return *rewarded_; }
     // Why the game could not start; empty when it did.
     const std::string& startError() const { return startError_; }
 
@@ -61,6 +64,7 @@ private:
     storage::PrivateStorage storage_;
     std::unique_ptr<content::TextTable> texts_;
     std::unique_ptr<ads::ConsentService> consent_;
+    std::unique_ptr<ads::RewardedVideoService> rewarded_;
     std::function<bool(const std::string&)> openLink_;
     ProgramClasses program_;
     std::unique_ptr<ShellServices> services_;

@@ -1,6 +1,7 @@
 // What the running shell uses of the platform and the app: the clock, the stage, the class
-// space, sound, storage, HTTP, the adverts service's consent functions, the link opener, the
-// translation table and the app's identity. Owned by ShellGame; outlives the shell.
+// space, sound, storage, HTTP, the adverts service's consent functions and rewarded videos,
+// the link opener, the translation table and the app's identity. Owned by ShellGame;
+// outlives the shell.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,7 @@ class PrivateStorage;
 }
 namespace qv::ads {
 class ConsentService;
+class RewardedVideoService;
 }
 namespace qv::net {
 class HttpService;
@@ -58,6 +60,7 @@ struct ShellServices {
     const storage::PrivateStorage& storage;
     net::HttpService& http;  // level packages and feeds; answers arrive on the scheduler
     ads::ConsentService& consent;
+    ads::RewardedVideoService& rewarded;
     system::DisplayMode& display;
     std::function<bool(const std::string& link)> openLink;  // a web page or mail, outside the game
     const content::TextTable* texts = nullptr;              // null: texts drawn by code stay English

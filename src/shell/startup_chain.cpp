@@ -43,9 +43,14 @@ void StartupChain::splash() {
     if (auto btn = shell_.findByPath("btn")) {
         btn->addEventListener(display::EventType::Press, "fff", [this](const display::Event&) { shell_.fff(); });
     }
+    // Clearing the coins is for developers only: players never see that control.
     if (auto clBtn = shell_.findByPath("clBtn")) {
-        clBtn->addEventListener(display::EventType::Tap, "clearfun",
-                                [this](const display::Event& e) { shell_.clearfun(e); });
+        if (shell_.config().developerControls) {
+            clBtn->addEventListener(display::EventType::Tap, "clearfun",
+                                    [this](const display::Event& e) { shell_.clearfun(e); });
+        } else {
+            clBtn->setVisible(false);
+        }
     }
     shell_.srcUrl = shell_.config().srcUrl;
     shell_.new_srcUrl = shell_.config().newSrcUrl;
@@ -90,8 +95,7 @@ void StartupChain::purchase() {
     setHidden(shell_, "askpanel");
     shell_.isNetworkFailed = false;
     shell_.startNetworkMonitor();
-    shell_.InitAdIronSource();
-    shell_.InitAdverts();
+    shell_.rewardedVideos().setUpAtPurchase(shell_.config().rewardedUnitId);
     goAfter(kStepDelayMs, "ganalytics");
     shell_.HidePromotion();
     shell_.Calc_total_levels();

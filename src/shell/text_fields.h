@@ -1,14 +1,11 @@
 // Writing into the shell's text clips: a text field itself, or the first text field inside a
-// clip (a label placed as a clip holding its field).
+// clip. The helper is the display runtime's own; the shell names it here.
 #pragma once
 
-#include <string>
-
-#include "platform/display/display_object.h"
+#include "platform/display/text_field.h"
 
 namespace qv::shell {
 
-// False when there is no object or no text field in it.
-bool setTextOf(display::DisplayObject* object, const std::string& text);
+using display::setTextOf;
 
 }  // namespace qv::shell

@@ -7,6 +7,7 @@
 #include "app/automation_driver.h"
 #include "display/display_test_kit.h"
 #include "platform/display/text_field.h"
+#include "platform/ads/local_rewarded_video_service.h"
 #include "platform/input/pointer_router.h"
 
 namespace qv::app {
@@ -227,6 +228,57 @@ TEST_F(DriverTest, PressAndReleaseApartMakeNoTapOnAnotherObject) {
     ASSERT_TRUE(run("press menu.play\nwait 100\nreleaseat 5 5\n").ok);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(taps, 0);
+}
+
+}  // namespace
+}  // namespace qv::app
+
+namespace qv::app {
+namespace {
+
+// A script closes the desktop's drawn rewarded video by its instance names, as a player would.
+TEST(DriverAndVideo, AScriptClosesTheDrawnVideoByTappingItsCloseButton) {
+    time::Scheduler scheduler;
+    display::Stage stage(scheduler);
+    input::PointerRouter router(stage);
+    // A control of the game under the video.
+    auto under = std::make_shared<Shape>(box(200, 200));
+    under->setName("under");
+    under->setPosition(200, 200);
+    int underTaps = 0;
+    under->addEventListener(EventType::Tap, "count", [&](const Event&) { ++underTaps; });
+    stage.root().addChild(under);
+    ads::LocalRewardedVideoService service(scheduler, stage,
+                                           {.loadDelayMs = 0, .videoMs = 2000, .closableAfterMs = 1000});
+    auto unit = service.createRewardedVideo();
+    unit->setAdUnitId("unit");
+    std::vector<std::string> events;
+    unit->setEvents({.rewarded = [&] { events.push_back("rewarded"); },
+                     .dismissed = [&] { events.push_back("dismissed"); }});
+    unit->load();
+    scheduler.runDue();
+    unit->show();
+    DriverHooks h;
+    h.scheduler = &scheduler;
+    h.stage = &stage;
+    h.press = [&](display::Point p) { router.press(p); };
+    h.release = [&](display::Point p) { router.release(p); };
+    AutomationDriver driver(std::move(h));
+    std::istringstream script(
+        "expect visible rewardedVideo\n"
+        "expect text rewardedVideo.countdown 2\n"
+        "tapat 300 300\n"
+        "tap rewardedVideo.closeBtn\n");
+    EXPECT_FALSE(driver.run(script).ok) << "the close button is hidden before 1 s";
+    EXPECT_EQ(underTaps, 0) << "the video keeps touches from the game below";
+    std::istringstream rest(
+        "wait 1000\n"
+        "tap rewardedVideo.closeBtn\n"
+        "wait 0\n"
+        "expect hidden rewardedVideo\n");
+    const ScriptOutcome outcome = driver.run(rest);
+    EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.why;
+    EXPECT_EQ(events, std::vector<std::string>{"dismissed"}) << "closed early: no reward";
 }
 
 }  // namespace

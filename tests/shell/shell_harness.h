@@ -1,6 +1,7 @@
 // The whole shell on a virtual clock: platform services as the app makes them (silent
 // sound), the stand-in packages in a bundle folder of the test's own, a fresh private
-// storage folder, the scriptable consent service and a link opener that records.
+// storage folder, the scriptable consent and rewarded-video services and a link opener that
+// records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/scriptable_consent_service.h"
+#include "platform/ads/scriptable_rewarded_video_service.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
@@ -61,6 +63,11 @@ public:
         consent_ = consent.get();
         ShellGameParts parts;
         parts.consent = std::move(consent);
+        if (scriptedVideos) {
+            auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
+            rewarded_ = rewarded.get();
+            parts.rewarded = std::move(rewarded);
+        }
         parts.openLink = [this](const std::string& link) {
             opened.push_back(link);
             return true;
@@ -100,6 +107,7 @@ public:
     }
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
+    ads::ScriptableRewardedVideoService& rewarded() { return *rewarded_; }
     packages::ClassSpace& classes() { return classes_; }
     net::HttpClient& http() { return http_; }
     packages::BehaviourRegistry& behaviours() { return behaviours_; }
@@ -113,6 +121,9 @@ public:
 
     std::vector<std::string> opened;  // links handed to the system
     int quitRequests = 0;             // times the game asked the app to quit
+    // Rewarded videos from the scriptable service; false: the desktop's own, drawn on the
+    // stage as the configuration says (set before start()).
+    bool scriptedVideos = true;
 
 private:
     qv::testing::TempDir bundle_;
@@ -129,6 +140,7 @@ private:
     net::HttpClient http_{scheduler_};
     std::unique_ptr<host::Services> services_;
     ads::ScriptableConsentService* consent_ = nullptr;
+    ads::ScriptableRewardedVideoService* rewarded_ = nullptr;
     std::unique_ptr<ShellGame> game_;
 };
 

@@ -1,10 +1,12 @@
 // Pictures of the shell on the art's own packages, for people to look at: the logo
-// animation at three moments and the advert panel in three languages, written to
-// out/screens/ of the source tree.
+// animation at three moments, the advert panel in three languages and the desktop's
+// rewarded video over the title, written to out/screens/ of the source tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "content/languages.h"
+#include "platform/display/text_field.h"
 #include "platform/render/software_canvas.h"
 #include "shell/jrv_logo.h"
 #include "shell/shell_harness.h"
@@ -50,6 +52,41 @@ TEST(ShellScreens, TheAdvertPanelInThreeLanguages) {
             EXPECT_EQ(h.find(text)->currentLabel(), languge) << text;
         }
         save(h, std::string("adspanel-") + languge + ".png");
+    }
+}
+
+TEST(ShellScreens, TheRewardedVideoWhilePlayingClosableAndEarned) {
+    const nlohmann::json config = {
+        {"ads",
+         {{"consent", {{"status", "notRequired"}}},
+          {"rewarded", {{"loadDelayMs", 200}, {"videoMs", 6000}, {"closableAfterMs", 3000}}}}}};
+    for (const char* languge : {"english", "arabic", "japanese"}) {
+        ShellHarness h(QV_BUNDLE_DIR, config);
+        h.scriptedVideos = false;
+        h.prepareRecord([&](record::Map& rec, StateFields&) { rec["languge"] = languge; });
+        h.start();
+        h.advanceTo(kPreloaderAt);
+        ASSERT_TRUE(h.consent().answerUpdate(true, ads::ConsentStatus::NotRequired, false));
+        h.advanceTo(kRouteAt + 200);
+        h.shell().displayIncentivizedAd();
+        h.advanceBy(2400);  // the coin faces us every 1.2 s
+        auto close = h.stage().root().findByPath("rewardedVideo.closeBtn");
+        ASSERT_NE(close, nullptr);
+        EXPECT_FALSE(close->visibleOnStage());
+        auto message = std::dynamic_pointer_cast<display::TextField>(
+            h.stage().root().findByPath("rewardedVideo.videoMessage"));
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->lang(), content::tagOfLabel(languge)) << "the video speaks the player's language";
+        save(h, std::string("rewarded-video-playing-") + languge + ".png");
+        h.advanceBy(900);
+        EXPECT_TRUE(close->visibleOnStage());
+        save(h, std::string("rewarded-video-closable-") + languge + ".png");
+        h.advanceBy(2700);
+        save(h, std::string("rewarded-video-earned-") + languge + ".png");
+        display::dispatchBubbling(*close, display::EventType::Tap, {0, 0});
+        h.advanceBy(0);
+        EXPECT_EQ(h.stage().root().findByPath("rewardedVideo"), nullptr);
+        EXPECT_EQ(h.game().recordValue("tcoin"), nlohmann::json(60)) << languge;
     }
 }
 

@@ -3,29 +3,15 @@
 
 #include <memory>
 
+#include "platform/ads/panel_text.h"
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
-#include "platform/display/text_field.h"
 
 namespace qv::ads {
 namespace {
 
 constexpr double kCardX = 192, kCardY = 110, kCardW = 640, kCardH = 380;
 constexpr double kButtonW = 260, kButtonH = 76, kButtonY = kCardY + kCardH - kButtonH - 28;
-
-std::shared_ptr<display::TextField> text(const std::string& value, const std::string& lang, double x, double y,
-                                         double width, double height, double size, std::uint32_t color, bool bold) {
-    display::TextStyle style;
-    style.size = size;
-    style.color = color;
-    style.bold = bold;
-    style.align = display::TextAlign::Center;
-    style.width = width;
-    style.height = height;
-    auto field = std::make_shared<display::TextField>(display::TextSpec{value, lang, style});
-    field->setPosition(x, y);
-    return field;
-}
 
 }  // namespace
 
@@ -38,8 +24,8 @@ ConsentFormPanel::ConsentFormPanel(const ConsentFormTexts& texts, Answered answe
     auto card = std::make_shared<display::Shape>();
     card->setRect(kCardX, kCardY, kCardW, kCardH, 0xFFF7F3EA, 24);
     addChild(card);
-    addChild(text(texts.title, texts.lang, kCardX + 40, kCardY + 30, kCardW - 80, 44, 32, 0x1F2A44, true));
-    addChild(text(texts.message, texts.lang, kCardX + 40, kCardY + 92, kCardW - 80, 150, 22, 0x2E3440, false));
+    addChild(centredText(texts.title, texts.lang, kCardX + 40, kCardY + 30, kCardW - 80, 44, 32, 0x1F2A44, true));
+    addChild(centredText(texts.message, texts.lang, kCardX + 40, kCardY + 92, kCardW - 80, 150, 22, 0x2E3440, false));
     addButton("agreeBtn", texts.agree, texts.lang, kCardX + 40, 0xFF2E8B57, ConsentAnswer::Agree);
     addButton("refuseBtn", texts.refuse, texts.lang, kCardX + kCardW - 40 - kButtonW, 0xFF5C677D,
               ConsentAnswer::Refuse);
@@ -53,7 +39,7 @@ void ConsentFormPanel::addButton(const std::string& name, const std::string& lab
     auto shape = std::make_shared<display::Shape>();
     shape->setRect(0, 0, kButtonW, kButtonH, face, 18);
     button->addChild(shape);
-    button->addChild(text(label, lang, 10, (kButtonH - 34) / 2, kButtonW - 20, 40, 26, 0xFFFFFF, true));
+    button->addChild(centredText(label, lang, 10, (kButtonH - 34) / 2, kButtonW - 20, 40, 26, 0xFFFFFF, true));
     button->setPosition(x, kButtonY);
     button->addEventListener(display::EventType::Tap, "consent", [this, answer](const display::Event&) {
         if (done_) return;

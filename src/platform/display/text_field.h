@@ -33,4 +33,8 @@ private:
     std::uint64_t revision_ = 1;
 };
 
+// Writes into a text clip: a text field itself, or the first text field inside a clip (a
+// label placed as a clip holding its field). False when there is no object or no field.
+bool setTextOf(DisplayObject* object, const std::string& text);
+
 }  // namespace qv::display
