@@ -151,3 +151,11 @@ void GameShell::mainplaysound() {
 }
 
 }  // namespace qv::shell
+
+namespace qv::shell {
+
+void GameShell::soundOff() { services_.audio.stopAll(); }
+
+audio::AudioEngine* GameShell::soundEngine() { return &services_.audio; }
+
+}  // namespace qv::shell

@@ -9,6 +9,7 @@
 // them at their places; they do nothing yet (see "Still to come" below and docs/shell.md).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -198,7 +199,6 @@ public:
     void exit_viewfun() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    void setSsst(int level) { ssst_ = level; }
     // The level host: whether the level holder holds a loaded level.
     bool inLevel() const { return false; }
     // Analytics and the cloud save.
@@ -215,6 +215,24 @@ public:
     void GotoWalkthrough() override {}
     void skippuzzlefun(int, int) override {}
     void btnSoundFun() override {}
+
+    // ---- what a running level uses of its host (the level contract)
+    record::Map levelRecord(int level) override { return state_.levelRecord(level); }
+    void storeData1(const record::Map& levelMap) override { state_.storeData1(levelMap, ssst_); }
+    void soundOff() override;
+    audio::AudioEngine* soundEngine() override;
+    void setSsst(int level) override { ssst_ = level; }
+    int WalkThrough_url_no() const override { return ssst_; }
+    record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
+    record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
+    // Still to come: the hint service, entering a level, the corner's hiding by a level,
+    // the level-start report, the completion and the shell's own language change.
+    void deductHintPuzzleCoinsNE(std::function<void(bool)>, int, int, int) override {}
+    void GameLoadfun() override {}
+    void promoCloseFun() override { corner_.hide(); }
+    void responseFun() override {}
+    void shared_object(int) override {}
+    void langChange() override {}
 
 protected:
     void onConstruct() override;
@@ -238,7 +256,7 @@ private:
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;
-    int ssst_ = 1;
+    int ssst_ = 1;  // the level being entered or played
     audio::ChannelId mySoundChanel1;
 };
 

@@ -6,6 +6,7 @@
 #include "level/contract/common_code.h"
 #include "level/contract/common_ui_root.h"
 #include "level/kit/kit_behaviours.h"
+#include "level/level_behaviours.h"
 #include "platform/packages/behaviour_registry.h"
 #include "shell/game_shell.h"
 #include "shell/jrv_logo.h"
@@ -18,6 +19,7 @@ void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellService
     registry.add(GameShell::kBehaviour, [s] { return std::make_shared<GameShell>(*s); });
     registry.add(JrvLogo::kBehaviour, [] { return std::make_shared<JrvLogo>(); });
     registry.add(level::CommonUiRoot::kBehaviour, [] { return std::make_shared<level::CommonUiRoot>(); });
+    level::registerLevelBehaviours(registry);
     registerLanguageTexts(
         registry,
         // Before the shell exists (its own first frame's clips) the language is the default.

@@ -2,11 +2,17 @@
 // shell implements this; levels never see the shell's own headers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/record/value.h"
+
 namespace qv::display {
 class DisplayObject;
+}
+namespace qv::audio {
+class AudioEngine;
 }
 
 namespace qv::level {
@@ -44,6 +50,39 @@ public:
     virtual void skippuzzlefun(int level, int part) = 0;
     // The shell's button sound.
     virtual void btnSoundFun() = 0;
+
+    // ---- what a running level uses of its host. Each has the harmless answer of a host
+    // that offers nothing, so a host that never runs a level need not spell them out.
+    // The shell's own record of a level ("Game1" .. "Game30"), shared by reference: what the
+    // level writes into it the shell sees at once. A new detached map for a number that is
+    // no level.
+    virtual record::Map levelRecord(int /*level*/) { return {}; }
+    // Files `levelMap` as the record of the level being played (`ssst`) and saves the state.
+    virtual void storeData1(const record::Map& /*levelMap*/) {}
+    // Every sound stops.
+    virtual void soundOff() {}
+    // The sounds of the loaded packages, by class name; null for a host without sound.
+    virtual audio::AudioEngine* soundEngine() { return nullptr; }
+    // The shell's own panels take the language that the bridge has already given the shell.
+    virtual void langChange() {}
+    // The next-level button raises the number of the level being played.
+    virtual void setSsst(int /*level*/) {}
+    // The level number the shell handed over, first part of a hint key.
+    virtual int WalkThrough_url_no() const { return ssst(); }
+    // Paid hint keys: glows on a main-room hotspot, and all others.
+    virtual record::Array SarrShownHint() { return {}; }
+    virtual record::Array ZSarrShownHint() { return {}; }
+    // Asks the hint service for a hint; answers later through `done(true)` when it may show.
+    virtual void deductHintPuzzleCoinsNE(std::function<void(bool)> /*done*/, int /*level*/,
+                                         int /*hintId*/, int /*kind*/) {}
+    // Enters the level numbered `ssst`.
+    virtual void GameLoadfun() {}
+    // Hides the new-release corner.
+    virtual void promoCloseFun() {}
+    // The level reports that it took the hand-over.
+    virtual void responseFun() {}
+    // The level reached its level-complete screen.
+    virtual void shared_object(int /*level*/) {}
 };
 
 }  // namespace qv::level

@@ -14,6 +14,9 @@ Stage::Stage(time::Scheduler& scheduler)
 }
 
 Stage::~Stage() {
+    // The tree goes while the stage still stands: an object that lets go of the stage's
+    // frame listeners or scheduler as it ends (a scene's tweens) finds them alive.
+    root_->removeChildren();
     // Whoever still holds the root must not reach a dead stage through it.
     root_->ownerStage_ = nullptr;
 }

@@ -1,0 +1,186 @@
+// Level 1 on the level runtime: loading and validating its package "QGame1" and building its
+// start and game screens with the kit, as a hand-over does; and one frame of its game screen
+// drawn by the software renderer against the floor of plain copies of textures of the same
+// sizes, one per visible piece of the picture.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "content/languages.h"
+#include "level/contract/common_code.h"
+#include "level/contract/level_contract.h"
+#include "level/contract/level_host.h"
+#include "level/contract/level_root.h"
+#include "level/contract/level_scene.h"
+#include "level/kit/kit_behaviours.h"
+#include "level/level_behaviours.h"
+#include "platform/display/stage.h"
+#include "platform/packages/behaviour_registry.h"
+#include "platform/packages/class_space.h"
+#include "platform/packages/package.h"
+#include "platform/render/software_canvas.h"
+#include "shell/language_text.h"
+
+namespace qv::bench {
+namespace {
+
+const std::filesystem::path kBundle(QV_BUNDLE_DIR);
+
+struct Host : level::LevelHost {
+    explicit Host(packages::ClassSpace& c) : classes(c) {}
+    int ssst() const override { return 1; }
+    std::shared_ptr<display::DisplayObject> getClass(const std::string& name) override {
+        return classes.instantiate(name);
+    }
+    void setLanguge(const std::string&, const std::string&) override {}
+    void common_langsave() override {}
+    void reset_btnFun() override {}
+    void ContactFun2() override {}
+    void share_btnFun() override {}
+    void MainMenu() override {}
+    void gameearn_reset() override {}
+    void rateusFun() override {}
+    void GotoWalkthrough() override {}
+    void skippuzzlefun(int, int) override {}
+    void btnSoundFun() override {}
+    record::Map levelRecord(int) override { return record_; }
+    packages::ClassSpace& classes;
+    record::Map record_{{"saved", "saved"}, {"promo_var", true}, {"timeCount", 83}};
+};
+
+// The game's behaviours, the kit loaded, a stage: what is there before a level is entered.
+struct World {
+    World() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_Init(SDL_INIT_VIDEO);
+        level::registerLevelBehaviours(behaviours);
+        level::kit::registerKitBehaviours(behaviours, bridge);
+        shell::registerLanguageTexts(
+            behaviours, [] { return std::string("english"); }, [this] { return bridge.languge; });
+        behaviours.add("CommonUi1Root", [] { return std::make_shared<display::Clip>(); });
+        auto kit = packages::loadPackageFile(kBundle / "CommonUi1.qpk", behaviours);
+        if (kit) classes.add(std::move(*kit));
+        bridge.isMobilePlatform = true;
+        bridge.rootAccess = &host;
+        bridge.coins = 50;
+        for (const auto& l : content::kLanguages) bridge.LanguageArray.emplace_back(l.label);
+    }
+    ~World() { SDL_Quit(); }
+
+    // Loads, checks and hands level 1 over; its game screen is built. Empty on failure.
+    std::shared_ptr<level::LevelRoot> enterLevel1(std::string& error) {
+        auto package = packages::loadPackageFile(kBundle / "QGame1.qpk", behaviours);
+        if (!package) return error = package.error(), nullptr;
+        if (auto ok = level::checkLevelPackage(*package); !ok) return error = ok.error(), nullptr;
+        if (auto added = classes.add(std::move(*package)); !added) return error = added.error(), nullptr;
+        auto made = level::createLevelRoot(classes, "QGame1");
+        if (!made) return error = made.error(), nullptr;
+        auto root = *made;
+        stage.root().addChild(root);
+        root->objCommon = &bridge;
+        root->getAccess(&host, {}, "english", 1);
+        root->gameMc->gotoAndStop("start");
+        root->gameMc->gotoAndStop("game");
+        return root;
+    }
+    void leave(const std::shared_ptr<level::LevelRoot>& root) {
+        root->gameMc->removel();
+        stage.root().removeChild(root.get());
+        classes.remove("QGame1");
+    }
+
+    time::Scheduler scheduler;
+    display::Stage stage{scheduler};
+    packages::BehaviourRegistry behaviours;
+    packages::ClassSpace classes{behaviours};
+    level::CommonCode bridge;
+    Host host{classes};
+};
+
+void BM_EnterLevel1(benchmark::State& state) {
+    World world;
+    for (auto _ : state) {
+        std::string error;
+        auto root = world.enterLevel1(error);
+        if (!root) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        world.scheduler.advanceBy(5);  // the game start
+        state.PauseTiming();
+        world.leave(root);
+        root.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnterLevel1)->Unit(benchmark::kMillisecond);
+
+void BM_Level1GameFrame(benchmark::State& state) {
+    World world;
+    std::string error;
+    auto root = world.enterLevel1(error);
+    if (!root) return state.SkipWithError(error.c_str());
+    world.scheduler.advanceBy(5);
+    render::SoftwareCanvas canvas;
+    canvas.draw(world.stage);  // caches filled, as in a running game
+    for (auto _ : state) {
+        if (const auto due = world.scheduler.nextDue()) world.scheduler.advanceTo(*due);
+        world.stage.markChanged();  // drawn whole every time
+        benchmark::DoNotOptimize(canvas.render(world.stage));
+    }
+}
+BENCHMARK(BM_Level1GameFrame)->Unit(benchmark::kMicrosecond);
+
+// Every visible piece of the game screen's picture, in drawing order, by its stage bounds.
+void collect(const display::DisplayObject& o, std::vector<SDL_FRect>& out) {
+    if (!o.visible() || o.alpha() <= 0) return;  // as the renderer, which skips them
+    if (const auto* c = dynamic_cast<const display::Clip*>(&o)) {
+        for (const auto& child : c->children()) collect(*child, out);
+        return;
+    }
+    const auto b = o.stageBounds();
+    const double x0 = std::max(0.0, b.x), y0 = std::max(0.0, b.y);
+    const double x1 = std::min(1024.0, b.x + b.width), y1 = std::min(600.0, b.y + b.height);
+    if (x1 > x0 && y1 > y0) out.push_back({float(x0), float(y0), float(x1 - x0), float(y1 - y0)});
+}
+
+void BM_Level1GamePlainCopyFloor(benchmark::State& state) {
+    World world;
+    std::string error;
+    auto root = world.enterLevel1(error);
+    if (!root) return state.SkipWithError(error.c_str());
+    world.scheduler.advanceBy(5);
+    std::vector<SDL_FRect> pieces;
+    collect(world.stage.root(), pieces);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::vector<SDL_Texture*> textures;
+    for (const auto& p : pieces) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           std::max(1, int(p.w)), std::max(1, int(p.h)));
+        std::vector<std::uint32_t> pixels(std::size_t(std::max(1, int(p.w))) * std::max(1, int(p.h)), 0xC0808080u);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), std::max(1, int(p.w)) * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        textures.push_back(t);
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (std::size_t i = 0; i < pieces.size(); ++i) SDL_RenderCopyF(renderer, textures[i], nullptr, &pieces[i]);
+        SDL_RenderPresent(renderer);
+    }
+    state.counters["pieces"] = double(pieces.size());
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_Level1GamePlainCopyFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qv::bench

@@ -1,0 +1,87 @@
+// Pictures of level 1's screens on the real kit and level packages, for people to look at:
+// the start screen, the game screen with the kit, the settings panel, the pause overlay, the
+// language chooser in Arabic, the end text, three frames of the completion animation and the
+// completion screen with its score. Written to out/screens/ of the build tree.
+#include "level_runtime/level_fixture.h"
+
+#include "platform/render/software_canvas.h"
+
+namespace qv::level::test {
+namespace {
+
+const std::filesystem::path kScreens = std::filesystem::path(QV_BINARY_DIR) / "out" / "screens";
+
+class LevelScreens : public LevelFixture {
+protected:
+    void save(const std::string& name) {
+        render::SoftwareCanvas canvas;
+        ASSERT_TRUE(canvas.ok()) << canvas.error();
+        canvas.draw(stage);
+        std::filesystem::create_directories(kScreens);
+        auto saved = canvas.savePng((kScreens / ("level-" + name + ".png")).string());
+        ASSERT_TRUE(saved) << saved.error();
+    }
+    void play() {
+        host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}};
+        enter(1);
+        bridge.coins = 50;
+        scene().updatecoins();
+        advance(runtime::SceneClip::kGameStartDelay + 83 * 1000);  // 01:23 on the clock
+    }
+};
+
+TEST_F(LevelScreens, StartGameSettingsPauseAndLanguage) {
+    host.records[1] = record::Map{{"saved", "saved"}, {"timeCount", 40}, {"pcount", 30}, {"promo_var", true}};
+    enter(1, false);
+    save("start");
+    scene().gotoAndStop("game");
+    bridge.coins = 50;
+    scene().updatecoins();
+    advance(runtime::SceneClip::kGameStartDelay + 43 * 1000);
+    EXPECT_EQ(text("mcGamePlayUiContainer.fGamePlayUI.timeText"), "01:23");
+    save("game");
+    scene().settings_fun();
+    save("settings");
+    scene().pauseGame();
+    save("pause");
+}
+
+TEST_F(LevelScreens, TheLanguageChooserInArabic) {
+    bridge.languge = "arabic";
+    bridge.str3 = "2";
+    host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}};
+    enter(1);
+    advance(runtime::SceneClip::kGameStartDelay);
+    scene().settings_fun();
+    scene().lang_fun();
+    save("language-arabic");
+}
+
+TEST_F(LevelScreens, EndTextCompletionAnimationAndCong) {
+    play();
+    tap("door");
+    advance(runtime::SceneClip::kDoorDelay + 10 * 1000 / 24);
+    save("door-opening");
+    advance(10 * 1000 / 24 + runtime::SceneClip::kEndTextDelay);
+    ASSERT_EQ(scene().currentLabel(), "endT");
+    save("endT");
+    tap("start_txt.goto_game");
+    for (int frame : {8, 20, 40}) {
+        advance(1000 / 24 * (frame - scene().congAnimation->currentFrame()) + 5);
+        save("completion-" + std::to_string(scene().congAnimation->currentFrame()));
+    }
+    advance(3000);
+    ASSERT_EQ(scene().currentLabel(), "cong");
+    save("cong");
+}
+
+TEST_F(LevelScreens, AStandInLevel) {
+    enter(17, false);
+    save("17-start");
+    tap("playbt.playbtn");
+    advance(runtime::SceneClip::kGameStartDelay);
+    save("17-game");
+}
+
+}  // namespace
+}  // namespace qv::level::test
