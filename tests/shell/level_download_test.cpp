@@ -9,7 +9,11 @@
 #include <set>
 #include <thread>
 
+#include "level/contract/common_code.h"
+#include "level/kit/kit_behaviours.h"
+#include "level/level_behaviours.h"
 #include "net/local_asset_server.h"
+#include "platform/packages/file_bytes.h"
 #include "shell/level_fixture.h"
 #include "shell/shell_harness.h"
 
@@ -257,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FeedCase>& info) { return std::string(info.param.name); });
 
 // The tree the build lays out: one server on its root serves the primary's folder and the
-// fallback's path, each with the feed and a copy of every level package the build made.
+// fallback's path, each with the feed and a copy of every level package the build made, and
+// every one of them passes the check a download must pass.
 TEST(AssetTree, OneServerOnTheBuiltRootServesBothBases) {
     const std::filesystem::path root = QV_SERVER_DIR;
     assetserver::AssetServerOptions options;
@@ -268,6 +273,12 @@ TEST(AssetTree, OneServerOnTheBuiltRootServesBothBases) {
     time::Scheduler scheduler;
     net::HttpClient http(scheduler);
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+    packages::BehaviourRegistry behaviours;
+    level::registerLevelBehaviours(behaviours);
+    level::kit::registerKitBehaviours(behaviours, level::CommonCode::getInstance());
+    qv::testing::TempDir data;
+    storage::PrivateStorage storage(data.path());
+    LevelCache cache(storage, behaviours);
     for (const char* base : {kPrimary, kFallback}) {
         std::optional<net::HttpResponse> answer;
         net::HttpCallbacks callbacks;
@@ -285,8 +296,12 @@ TEST(AssetTree, OneServerOnTheBuiltRootServesBothBases) {
         for (int level = 2; level <= kLevelCount; ++level) {
             const auto built = root / levelFileName(level);
             if (!std::filesystem::exists(built)) continue;
-            EXPECT_EQ(std::filesystem::file_size(root / base / levelFileName(level)), std::filesystem::file_size(built))
-                << base << levelFileName(level);
+            const auto served = packages::readFileBytes(root / base / levelFileName(level), 256u << 20);
+            ASSERT_TRUE(served) << served.error();
+            EXPECT_EQ(*served, *packages::readFileBytes(built, 256u << 20)) << base << levelFileName(level);
+            // What the game will download passes its check before it is cached.
+            const LevelCache::Stored checked = cache.check(level, *served);
+            EXPECT_TRUE(checked) << base << levelFileName(level) << ": " << checked.error;
         }
     }
     server.stop();
