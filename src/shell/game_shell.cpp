@@ -35,7 +35,8 @@ GameShell::GameShell(ShellServices& services)
       levels_(std::make_unique<LevelPackages>(*this)),
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
-      economy_(std::make_unique<ShellEconomy>(*this, services.rewarded)) {
+      economy_(std::make_unique<ShellEconomy>(*this, services.rewarded)),
+      entry_(std::make_unique<LevelEntry>(*this)) {
     services_.shell = this;
     state_.setUpdateCoins([this] { updateCoins(); });
 }

@@ -21,6 +21,8 @@
 #include "shell/class_lookup.h"
 #include "shell/consent_gate.h"
 #include "shell/delayed_calls.h"
+#include "shell/level_completion.h"
+#include "shell/level_entry.h"
 #include "shell/level_packages.h"
 #include "shell/new_release_corner.h"
 #include "shell/shell_config.h"
@@ -176,16 +178,41 @@ public:
     void DeleteFile(int n) { levels_->DeleteFile(n); }
     void DeleteFileCheck(int n) { levels_->DeleteFileCheck(n); }
 
+    // ---- entering and leaving a level (level_entry.h)
+    LevelEntry& levelEntry() { return *entry_; }
+    std::string urlstr;  // the package name of a packaged level being entered
+    // The help prices the bridge is given at each hand-over; the help panels change them.
+    int REQUIRED_SKIP_PUZZLE_COINS = 25;
+    int REQUIRED_HINT_PUZZLE_COINS = 5;
+    int REQUIRED_VIDEO_PUZZLE_COINS = 20;
+    void GameLoadfun() override { entry_->GameLoadfun(); }
+    void gameload() { entry_->gameload(); }
+    void MainMenu() override { entry_->MainMenu(); }
+    void homefun(const display::Event& = {}) { entry_->homefun(); }
+    void reset_btnFun() override { entry_->reset_btnFun(); }
+    void playagnfn(const display::Event& = {}) { entry_->playagnfn(); }
+    void ErrorOnLoading(const std::string& why) { entry_->ErrorOnLoading(why); }
+    void refFun(const display::Event& = {}) { entry_->refFun(); }
+    void startNetworkMonitor() { entry_->startNetworkMonitor(); }
+    void onConnection(bool available) { entry_->onConnection(available); }
+    level::LevelRoot* MainRefMc() const { return entry_->MainRefMc(); }
+    // In a level: the level holder holds a handed-over level.
+    bool inLevel() const { return entry_->holdsLevel(); }
+    // The level has been handed over / left: the areas that act differently in a level.
+    void levelHandedOver() {}
+    void levelLeft() {}
+
+    // ---- level completion (level_completion.h)
+    LevelCompletion& completion() { return completion_; }
+    void shared_object(int level) override { completion_.shared_object(level); }
+    void More_object() { completion_.More_object(); }
+
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void initAnalytics() {}
-    // Loads strUrl, the package of the level being entered (entering a level).
-    void gameload() {}
     // Analytics of a finished level download, by the server that served it.
     void logGameZELserver(const std::string&) {}
     void logGameCLOUDserver(const std::string&) {}
     void continueFun(const display::Event& = {}) {}
-    void startNetworkMonitor() {}
-    void onConnection(bool) {}
     void createCloudMonitors() {}
     void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
@@ -199,17 +226,20 @@ public:
     void exit_viewfun() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The level host: whether the level holder holds a loaded level.
-    bool inLevel() const { return false; }
     // Analytics and the cloud save.
     void logSpendCoinsEvent(int, int) {}
     void logRewardVideoClickedEvent() {}
     void CheckNetBeforeSave() {}
+    void logLevelStartEvent(const std::string&) {}
+    void logLevelEndEvent(const std::string&) {}
+    // The completion's calls into the bonus, rating, promotion tile and leaderboard.
+    void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
+    void RateStrategy(int) {}
+    void newpromocongfun() {}
+    void submitScore() {}
     // Members the bridge forwards to.
-    void reset_btnFun() override {}
     void ContactFun2() override {}
     void share_btnFun() override {}
-    void MainMenu() override {}
     void gameearn_reset() override {}
     void rateusFun() override {}
     void GotoWalkthrough() override {}
@@ -225,13 +255,11 @@ public:
     int WalkThrough_url_no() const override { return ssst_; }
     record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
     record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
-    // Still to come: the hint service, entering a level, the corner's hiding by a level,
-    // the level-start report, the completion and the shell's own language change.
+    // Still to come: the hint service and the shell's own language change.
     void deductHintPuzzleCoinsNE(std::function<void(bool)>, int, int, int) override {}
-    void GameLoadfun() override {}
     void promoCloseFun() override { corner_.hide(); }
-    void responseFun() override {}
-    void shared_object(int) override {}
+    // The level took the hand-over: "LEVEL_START" with its number.
+    void responseFun() override { logLevelStartEvent(std::to_string(entry_->str())); }
     void langChange() override {}
 
 protected:
@@ -253,6 +281,8 @@ private:
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
     std::unique_ptr<ShellEconomy> economy_;
+    std::unique_ptr<LevelEntry> entry_;
+    LevelCompletion completion_{*this};
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;

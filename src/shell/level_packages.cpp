@@ -126,6 +126,7 @@ void LevelPackages::raiseStoredVersion(int level) {
 void LevelPackages::jusDownloadDisplayError() {
     if (auto retry = shell_.findByPath("refresBtn")) {
         retry->setVisible(true);
+        retry->removeEventListener(display::EventType::Tap, "refFun");  // a failed load's retry
         retry->addEventListener(display::EventType::Tap, "refDownloadFun",
                                 [this](const display::Event&) { refDownloadFun(); });
     }

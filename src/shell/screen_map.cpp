@@ -37,6 +37,8 @@ void ScreenMap::enterScreen(int frame) {
     shell_.HidePromotion();
     if (frame == kGameSelection) {
         onFFunwa();
+    } else if (frame == LevelEntry::kGamePage) {
+        shell_.levelEntry().gamePage();
     } else if (frame == kNoScreen19) {
         shell_.gotoAndStop(shell_.fields().LangEnter ? "gameselection" : "lang");
     }

@@ -83,7 +83,7 @@ TEST(LevelPlaces, NamesComeFromLevelNumbersAndOnlyLevelOneIsPackaged) {
 TEST(LevelCache, AcceptsOnlyWholePackagesOfTheLevel) {
     qv::testing::TempDir dir;
     storage::PrivateStorage storage(dir.path());
-    packages::BehaviourRegistry behaviours;
+    test::LevelBehaviours behaviours;
     LevelCache cache(storage, behaviours);
     const auto good = test::levelPackage(5);
 

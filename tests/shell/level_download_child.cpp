@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/net/http_client.h"
+#include "level/level_behaviours.h"
 #include "platform/packages/behaviour_registry.h"
 #include "platform/storage/private_storage.h"
 #include "platform/time/scheduler.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     net::HttpClient http(scheduler);
     storage::PrivateStorage storage(argv[2]);
     packages::BehaviourRegistry behaviours;
+    level::registerLevelBehaviours(behaviours);
     shell::LevelCache cache(storage, behaviours);
     shell::LevelDownload download(scheduler, http, cache);
     bool busy = false;

@@ -24,7 +24,7 @@ TEST(LevelDownloadKill, AKilledDownloadNeverLeavesAPackageThatDoesNotLoad) {
     for (int level = 2; level <= 6; ++level)
         server.addFile("assets_new/" + levelFileName(level), asText(levelPackage(level, 2000000)));
     qv::testing::TempDir data;
-    packages::BehaviourRegistry behaviours;
+    LevelBehaviours behaviours;
 
     std::mt19937 random(20261227);
     int cachedSeen = 0;

@@ -67,7 +67,7 @@ protected:
     time::Scheduler scheduler;
     qv::testing::TempDir dir;
     storage::PrivateStorage storage;
-    packages::BehaviourRegistry behaviours;
+    test::LevelBehaviours behaviours;
     LevelCache cache;
     std::shared_ptr<ScriptedHttp> http = std::make_shared<ScriptedHttp>();
     LevelDownload download;
@@ -153,7 +153,7 @@ TEST(DownloadOrderWrite, APackageThatCannotBeSavedFailsAndStartsNothing) {
     time::Scheduler scheduler;
     qv::testing::TempDir dir;
     storage::PrivateStorage storage(test::unwritableFolder(dir));
-    packages::BehaviourRegistry behaviours;
+    test::LevelBehaviours behaviours;
     LevelCache cache(storage, behaviours);
     auto http = std::make_shared<ScriptedHttp>();
     LevelDownload download(scheduler, *http, cache);

@@ -92,6 +92,8 @@ json stubAppManifest() {
         placed("txtInfo2", "StubTextInfo2", 182, 160, 11, 11),
         placed("refresBtn", "StubButton", 392, 236, 11, 11),
         placed("homebtn", "StubButton", 24, 18, 11, 11),
+        placed("tips_txt", "StubTips", 262, 420, 11, 11),
+        placed("MC", "StubHolder", 0, 0, 11, 11),
     });
     json adsPanel = {{"placements", json::array({
                          {{"name", "card"}, {"shape", box(600, 300, "#f0f0f0")}},
@@ -147,6 +149,8 @@ json stubAppManifest() {
           {"StubBackgroundPages", pages(30)},
           {"StubLoaderBar", pages(100)},
           {"StubLoaderAnimation", pages(55)},
+          {"StubTips", pages(5)},
+          {"StubHolder", {{"placements", json::array()}}},
           {"StubTextInfo2", translatedClass("info2", "ShellLanguageText")}}},
     };
 }
