@@ -89,8 +89,17 @@ int App::runScript() {
         std::fprintf(stderr, "quorvane: cannot read script %s\n", options_.scriptFile.c_str());
         return 1;
     }
+    // Without --headless the script runs in a window, on the same virtual clock, and every
+    // line's result is drawn there (the window's memory and look can then be measured).
+    SDL_Window* window = nullptr;
+    std::unique_ptr<render::SdlRenderer> windowRenderer;
+    if (!options_.headless) {
+        windowRenderer = openWindow(window);
+        if (!windowRenderer) return 1;
+    }
     startGame();
-    render::NullRenderer renderer;
+    render::NullRenderer nullRenderer;
+    render::Renderer& renderer = windowRenderer ? static_cast<render::Renderer&>(*windowRenderer) : nullRenderer;
     DriverHooks hooks;
     hooks.scheduler = &scheduler_;
     hooks.stage = &stage_;
@@ -114,9 +123,18 @@ int App::runScript() {
             SDL_Delay(static_cast<Uint32>(ms));  // a file being written beside the loop
         }
     };
+    hooks.present = [this, &renderer] {
+        SDL_PumpEvents();
+        renderer.render(stage_);
+    };
     AutomationDriver driver(std::move(hooks));
     const ScriptOutcome outcome = driver.run(script);
     renderer.render(stage_);
+    if (window) {
+        game_.reset();
+        windowRenderer.reset();
+        SDL_DestroyWindow(window);
+    }
     if (!outcome.ok) {
         std::fprintf(stderr, "%s:%d: %s\n", options_.scriptFile.c_str(), outcome.line, outcome.why.c_str());
         return 1;
@@ -135,23 +153,31 @@ int App::runHeadless() {
         renderer.render(stage_);
         SDL_Delay(5);
     }
+    if (gStopRequested) game_->onQuit();
     return 0;
 }
 
-int App::runWindow() {
-    SDL_Window* window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          display::Stage::kWidth, display::Stage::kHeight,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+std::unique_ptr<render::SdlRenderer> App::openWindow(SDL_Window*& window) {
+    window = SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display::Stage::kWidth,
+                              display::Stage::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "quorvane: no window: %s\n", SDL_GetError());
-        return 1;
+        return nullptr;
     }
     auto renderer = render::SdlRenderer::create(window, textRenderer(), {});
     if (!renderer) {
         std::fprintf(stderr, "quorvane: %s\n", renderer.error().c_str());
         SDL_DestroyWindow(window);
-        return 1;
+        window = nullptr;
+        return nullptr;
     }
+    return std::move(*renderer);
+}
+
+int App::runWindow() {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<render::SdlRenderer> renderer = openWindow(window);
+    if (!renderer) return 1;
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     input::SdlInput input(pointer_, width, height);
@@ -163,7 +189,11 @@ int App::runWindow() {
         .onDeactivate = [this] { deactivate(); },
         .onActivate = [this] { game_->onActivate(); },
         .onBack = [this] { game_->onBack(); },
-        .onQuit = [&windowOpen] { windowOpen = false; },
+        .onQuit =
+            [this, &windowOpen] {
+                game_->onQuit();
+                windowOpen = false;
+            },
     });
     const Uint64 origin = SDL_GetTicks64();
     while (windowOpen && running()) {
@@ -179,16 +209,16 @@ int App::runWindow() {
                     input.setWindowSize(event.window.data1, event.window.data2);
                 if ((event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) ||
                     event.type == SDL_RENDER_TARGETS_RESET)
-                    (*renderer)->invalidate();
-                if (event.type == SDL_RENDER_DEVICE_RESET) (*renderer)->deviceReset();
+                    renderer->invalidate();
+                if (event.type == SDL_RENDER_DEVICE_RESET) renderer->deviceReset();
                 input.handle(event);
             } while (SDL_PollEvent(&event));
         }
         scheduler_.advanceTo(static_cast<time::Millis>(SDL_GetTicks64() - origin));
-        (*renderer)->render(stage_);
+        renderer->render(stage_);
     }
     game_.reset();
-    renderer->reset();
+    renderer.reset();
     display_.setWindow(nullptr);
     SDL_DestroyWindow(window);
     return 0;

@@ -16,10 +16,13 @@
 #include "platform/net/http_client.h"
 #include "platform/packages/behaviour_registry.h"
 #include "platform/packages/class_space.h"
+#include "platform/render/sdl_renderer.h"
 #include "platform/render/software_canvas.h"
 #include "platform/render/text_renderer.h"
 #include "platform/system/display_mode.h"
 #include "platform/time/scheduler.h"
+
+struct SDL_Window;
 
 namespace qv::app {
 
@@ -38,6 +41,8 @@ private:
     int runScript();
     int runHeadless();
     int runWindow();
+    // The window and its renderer; null (and said why) when there is none.
+    std::unique_ptr<render::SdlRenderer> openWindow(SDL_Window*& window);
     void startGame();
     void deactivate();
     std::string screenshot(const std::string& file);

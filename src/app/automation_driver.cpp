@@ -111,6 +111,7 @@ ScriptOutcome AutomationDriver::run(std::istream& script) {
         const std::string cmd = trim(line);
         if (cmd.empty() || cmd[0] == '#') continue;
         if (auto why = runCommand(cmd)) return {false, number, *why};
+        if (hooks_.present) hooks_.present();
     }
     return {};
 }

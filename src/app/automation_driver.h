@@ -45,6 +45,8 @@ struct DriverHooks {
     // beside the virtual clock (blocking up to the given ms for network activity).
     std::function<bool()> networkBusy;
     std::function<void(int ms)> waitForNetwork;
+    // Shows the stage after each line (a script run in a window); null headless.
+    std::function<void()> present;
 };
 
 struct ScriptOutcome {
@@ -70,7 +72,8 @@ private:
                                            const std::string& what);
     std::optional<std::string> expectRecord(const std::string& args);
 
-    // A log of requests the game made and how far the expectations have read it.
+    // A log of requests the game made and how far the expectations have read it. Another kind
+    // of request to check is one hook, one cursor and one branch of expect().
     struct LogCursor {
         const char* kind;  // "link", "sound": the word after `expect`
         std::function<const std::vector<std::string>&()> DriverHooks::*log;

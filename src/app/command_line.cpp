@@ -28,8 +28,6 @@ Result<Options> parseCommandLine(const std::vector<std::string>& args) {
             return Result<Options>::fail("unknown option: " + a);
         }
     }
-    if (!o.scriptFile.empty() && !o.headless)
-        return Result<Options>::fail("--script runs on the virtual clock: add --headless");
     return Result<Options>::ok(std::move(o));
 }
 
@@ -38,8 +36,8 @@ std::string usageText() {
            "  --headless         run without a window, on the virtual clock\n"
            "  --data-dir DIR     private storage (default $XDG_DATA_HOME/quorvane)\n"
            "  --config FILE      JSON that overrides the built-in configuration\n"
-           "  --script FILE      run an automation script (with --headless); exit 0 when\n"
-           "                     every line held, 1 otherwise\n"
+           "  --script FILE      run an automation script on the virtual clock (in a window\n"
+           "                     unless --headless); exit 0 when every line held, 1 otherwise\n"
            "  --version          print the version\n"
            "  --help             this text\n";
 }

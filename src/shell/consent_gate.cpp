@@ -1,20 +1,13 @@
 // The advert-consent gate; see consent_gate.h.
 #include "shell/consent_gate.h"
 
+#include "shell/self_managing_clips.h"
+
 namespace qv::shell {
 namespace {
 
 std::shared_ptr<display::Clip> childClip(const display::Clip& parent, const char* name) {
     return parent.child<display::Clip>(name);
-}
-
-void hideOnTap(const std::shared_ptr<display::Clip>& holder, const char* buttonName) {
-    const auto button = holder ? holder->getChildByName(buttonName) : nullptr;
-    if (!button) return;
-    std::weak_ptr<display::Clip> weak = holder;
-    button->addEventListener(display::EventType::Tap, "hide", [weak](const display::Event&) {
-        if (auto h = weak.lock()) h->setVisible(false);
-    });
 }
 
 }  // namespace

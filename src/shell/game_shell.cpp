@@ -20,10 +20,7 @@ GameShell::GameShell(ShellServices& services)
       state_(services.storage),
       corner_(*this),
       lookup_(services.classes, services.programClasses,
-              [this](const std::string& message) {
-                  std::fprintf(stderr, "quorvane: %s\n", message.c_str());
-                  notifyurl(message);
-              }),
+              [this](const std::string& message) { contentFault(message); }),
       gate_(services.consent, ConsentGate::Hooks{[this] { adintialize(); },
                                                  [this] {
                                                      fields().consent_showed = true;
@@ -36,6 +33,8 @@ GameShell::GameShell(ShellServices& services)
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
       economy_(std::make_unique<ShellEconomy>(*this, services.rewarded)),
+      sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
+              [this](const std::string& message) { contentFault(message); }),
       entry_(std::make_unique<LevelEntry>(*this)) {
     services_.shell = this;
     state_.setUpdateCoins([this] { updateCoins(); });
@@ -47,6 +46,11 @@ GameShell::~GameShell() {
     level::CommonCode& bridge = level::CommonCode::getInstance();
     bridge.detachHost(this);
     if (packages_.commonObj()) bridge.setPageOpener({}, bridge.pageUrl());
+}
+
+void GameShell::contentFault(const std::string& message) {
+    std::fprintf(stderr, "quorvane: %s\n", message.c_str());
+    notifyurl(message);
 }
 
 void GameShell::onConstruct() {
@@ -127,35 +131,6 @@ void GameShell::Calc_total_levels() {
     fields().LearderValue = count;
     stateRecord()["LearderValue"] = count;
 }
-
-// Pausing with the app belongs to the lifecycle area; until then going away and coming back
-// change nothing on any screen.
-void GameShell::deActivate() {}
-void GameShell::Activate() {}
-
-bool GameShell::buttonPressed() {
-    // From the preloader on the shell owns the Back key: on the preloader screen it is
-    // swallowed; the exit dialog that answers it elsewhere comes with the lifecycle area.
-    return backKeyHandler_;
-}
-
-void GameShell::mainplaysound() {
-    audio::AudioEngine& audio = services_.audio;
-    audio.stop(mySoundChanel1);  // one title music at a time, never two layered
-    mySoundChanel1 = {};
-    if (!fields().effctsound) {
-        audio.stopAll();
-        return;
-    }
-    if (!services_.classes.sound(kTitleMusic)) return;  // a build without the music plays none
-    mySoundChanel1 = audio.play(kTitleMusic, audio::AudioEngine::kForever, 0.5);
-}
-
-}  // namespace qv::shell
-
-namespace qv::shell {
-
-void GameShell::soundOff() { services_.audio.stopAll(); }
 
 audio::AudioEngine* GameShell::soundEngine() { return &services_.audio; }
 

@@ -24,10 +24,12 @@
 #include "shell/level_completion.h"
 #include "shell/level_entry.h"
 #include "shell/level_packages.h"
+#include "shell/lifecycle.h"
 #include "shell/new_release_corner.h"
 #include "shell/shell_config.h"
 #include "shell/shell_economy.h"
 #include "shell/shell_services.h"
+#include "shell/shell_sounds.h"
 #include "shell/state/debug_channels.h"
 #include "shell/state/state_store.h"
 #include "shell/ui_packages.h"
@@ -46,7 +48,6 @@ public:
     static constexpr const char* kBehaviour = "GameShell";
     static constexpr const char* kClassName = "GameShell";
     static constexpr int kPreloaderFrame = 8;
-    static constexpr const char* kTitleMusic = "mainBgsound";
 
     explicit GameShell(ShellServices& services);
     ~GameShell() override;
@@ -154,18 +155,33 @@ public:
     void showStartupCorner() { corner_.show(languge(), true); }
 
     // ---- lifecycle: started means the shell stands on the preloader or later
+    Lifecycle& lifecycle() { return lifecycle_; }
     bool started() const { return currentFrame() >= kPreloaderFrame; }
-    void deActivate();
-    void Activate();
+    void deActivate() { lifecycle_.deActivate(); }
+    void Activate() { lifecycle_.Activate(); }
+    void continueFun(const display::Event& = {}) { lifecycle_.continueFun(); }
+    void soundreset() { lifecycle_.soundreset(); }
+    // Whether a level is being played (handed to the lifecycle by the level host).
+    bool inLevel() const { return lifecycle_.inLevel(); }
     // Whether the app is in the foreground, as the app reports it.
     bool appActive() const { return appActive_; }
     void setAppActive(bool active) { appActive_ = active; }
     // The hardware Back key. True when the shell has taken it (from the preloader on).
-    bool buttonPressed();
+    bool buttonPressed() { return lifecycle_.buttonPressed(); }
     void enableBackKey() { backKeyHandler_ = true; }
+    bool backKeyTaken() const { return backKeyHandler_; }
+    void exit_viewfun() { lifecycle_.exit_viewfun(); }
+    void quitFun(const display::Event& = {}) { lifecycle_.quitFun(); }
+    void Enter_in(const display::Event& = {}) { lifecycle_.Enter_in(); }
+    void quit_it_fun(const display::Event& = {}) { lifecycle_.quit_it_fun(); }
 
     // ---- sound
-    void mainplaysound();
+    ShellSounds& sounds() { return sounds_; }
+    void Playsound(const std::string& className) { sounds_.Playsound(className); }
+    void ClickSound(const display::Event& = {}) { sounds_.ClickSound(); }
+    void btnSoundFun() override { sounds_.btnSoundFun(); }
+    void mainplaysound() { sounds_.mainplaysound(); }
+    void soundOff() override { sounds_.soundOff(); }
 
     // ---- level packages: the version feed, where a level's package comes from, its download
     LevelPackages& levelPackages() { return *levels_; }
@@ -196,11 +212,6 @@ public:
     void startNetworkMonitor() { entry_->startNetworkMonitor(); }
     void onConnection(bool available) { entry_->onConnection(available); }
     level::LevelRoot* MainRefMc() const { return entry_->MainRefMc(); }
-    // In a level: the level holder holds a handed-over level.
-    bool inLevel() const { return entry_->holdsLevel(); }
-    // The level has been handed over / left: the areas that act differently in a level.
-    void levelHandedOver() {}
-    void levelLeft() {}
 
     // ---- level completion (level_completion.h)
     LevelCompletion& completion() { return completion_; }
@@ -212,7 +223,6 @@ public:
     // Analytics of a finished level download, by the server that served it.
     void logGameZELserver(const std::string&) {}
     void logGameCLOUDserver(const std::string&) {}
-    void continueFun(const display::Event& = {}) {}
     void createCloudMonitors() {}
     void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
@@ -223,13 +233,16 @@ public:
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
-    void exit_viewfun() {}
+    void hideEarnCoinsPanel() {}
+    void newGamePromotion() {}
+    // The cloud-save check; counted so that tests see how often it is asked for.
+    void CheckNetBeforeSave() { ++cloudSaveChecks_; }
+    int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // Analytics and the cloud save.
+    // Analytics.
     void logSpendCoinsEvent(int, int) {}
     void logRewardVideoClickedEvent() {}
-    void CheckNetBeforeSave() {}
     void logLevelStartEvent(const std::string&) {}
     void logLevelEndEvent(const std::string&) {}
     // The completion's calls into the bonus, rating, promotion tile and leaderboard.
@@ -244,12 +257,10 @@ public:
     void rateusFun() override {}
     void GotoWalkthrough() override {}
     void skippuzzlefun(int, int) override {}
-    void btnSoundFun() override {}
 
     // ---- what a running level uses of its host (the level contract)
     record::Map levelRecord(int level) override { return state_.levelRecord(level); }
     void storeData1(const record::Map& levelMap) override { state_.storeData1(levelMap, ssst_); }
-    void soundOff() override;
     audio::AudioEngine* soundEngine() override;
     void setSsst(int level) override { ssst_ = level; }
     int WalkThrough_url_no() const override { return ssst_; }
@@ -267,6 +278,8 @@ protected:
 
 private:
     void bridgeReady(level::CommonCode* bridge);
+    // A fault of the loaded content: one line on standard error and on the debug text.
+    void contentFault(const std::string& message);
 
     ShellServices& services_;
     ShellConfig config_;
@@ -286,8 +299,10 @@ private:
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;
+    int cloudSaveChecks_ = 0;
     int ssst_ = 1;  // the level being entered or played
-    audio::ChannelId mySoundChanel1;
+    ShellSounds sounds_;
+    Lifecycle lifecycle_{*this};
 };
 
 }  // namespace qv::shell

@@ -175,7 +175,7 @@ void LevelEntry::loadComple(packages::Package package) {
     holder->addChild(root_);
     if (!obj_.has("ycon")) obj_["ycon"] = true;
     fillBridge();
-    shell_.levelHandedOver();
+    shell_.lifecycle().levelLoaded(playingLevel());
     root_->getAccess(&shell_, obj_, shell_.languge(), str_);
     if (root_ && root_->gameMc) {
         root_->gameMc->gotoAndStop("start");
@@ -205,6 +205,31 @@ void LevelEntry::fillBridge() {
     bridge.coins = f.totalCoins;
     bridge.rootAccess = &shell_;
     bridge.isMobilePlatform = true;
+}
+
+void LevelEntry::saveWithRecord() {
+    level::LevelSceneClip* scene = root_ ? root_->gameMc.get() : nullptr;
+    if (scene && scene->sharedobj && scene->sharedobj->data) {
+        shell_.storeData1(*scene->sharedobj->data);
+    } else {
+        shell_.storeData1();  // no record attached: the state as it is
+    }
+}
+
+PlayingLevel LevelEntry::playingLevel() {
+    auto scene = [this]() -> level::LevelSceneClip* { return root_ ? root_->gameMc.get() : nullptr; };
+    PlayingLevel level;
+    level.stopMusic = [this, scene] {
+        if (auto* s = scene()) shell_.services().audio.stop(s->mySoundChanel);
+    };
+    level.saveRecord = [this] { saveWithRecord(); };
+    level.soundreset = [scene] {
+        if (auto* s = scene()) s->soundreset();
+    };
+    level.gamesound = [scene] {
+        if (auto* s = scene()) s->gamesound();
+    };
+    return level;
 }
 
 // ---------------------------------------------------------------- a failed load
@@ -256,11 +281,7 @@ void LevelEntry::MainMenu() {
         } else if (scene && label != "start" && label != "inst") {
             scene->removel();
         }
-        if (scene && scene->sharedobj && scene->sharedobj->data) {
-            shell_.storeData1(*scene->sharedobj->data);
-        } else {
-            shell_.storeData1();
-        }
+        saveWithRecord();
         if (level::CommonCode* bridge = shell_.commonObj()) {
             bridge->pausevar = true;
             shell_.fields().effctsound = bridge->effctsound;
@@ -278,7 +299,7 @@ void LevelEntry::dropLevel() {
     std::shared_ptr<level::LevelRoot> root = std::move(root_);
     root_.reset();
     if (root->parent()) root->parent()->removeChild(root.get());
-    shell_.levelLeft();
+    shell_.lifecycle().levelLeft();
     // The level may be leaving from inside one of its own handlers: it stays alive until the
     // next scheduler turn, so that handler finishes on a live object.
     leaving_.push_back(std::move(root));

@@ -22,6 +22,7 @@
 #include "platform/packages/package.h"
 #include "platform/record/value.h"
 #include "platform/time/scheduler.h"
+#include "shell/lifecycle.h"
 
 namespace qv::level {
 class LevelRoot;
@@ -82,6 +83,10 @@ private:
     // with `why` filled when the package is not a level the shell can hand over.
     bool takeLevel(packages::Package package, std::string& why);
     void fillBridge();
+    // Saves the state with the held level's record (the state alone without one).
+    void saveWithRecord();
+    // What the pause needs of the held level.
+    PlayingLevel playingLevel();
     void dropLevel();
     void showPart(const char* path, bool shown);
     std::shared_ptr<display::Clip> pagePart(const char* path);

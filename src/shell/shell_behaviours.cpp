@@ -11,6 +11,7 @@
 #include "shell/game_shell.h"
 #include "shell/jrv_logo.h"
 #include "shell/language_text.h"
+#include "shell/self_managing_clips.h"
 
 namespace qv::shell {
 
@@ -25,6 +26,7 @@ void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellService
         // Before the shell exists (its own first frame's clips) the language is the default.
         [s] { return s->shell ? s->shell->languge() : std::string("english"); },
         [] { return level::CommonCode::getInstance().languge; });
+    registerSelfManagingClips(registry);
     level::kit::registerKitBehaviours(registry, level::CommonCode::getInstance());
 }
 

@@ -126,7 +126,7 @@ void ShellGame::start() {
     services_ = std::make_unique<ShellServices>(ShellServices{
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
         storage_, host_.http, *consent_, *rewarded_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
-        program_});
+        program_, host_.requestQuit});
     registerShellBehaviours(host_.behaviours, *services_);
 
     if (!host_.classes.hasPackage(kAppPackage)) {
@@ -167,6 +167,10 @@ void ShellGame::onBack() {
     // Before the shell takes the Back key the platform's default would apply; the desktop
     // has none, so the key then does nothing either.
     if (shell_) shell_->buttonPressed();
+}
+
+void ShellGame::onQuit() {
+    if (shell_) shell_->lifecycle().saveState();
 }
 
 display::Clip* ShellGame::mainClip() { return shell_.get(); }

@@ -45,6 +45,7 @@ public:
     void onDeactivate() override;
     void onActivate() override;
     void onBack() override;
+    void onQuit() override;
     display::Clip* mainClip() override;
     // The key as saved in the state file (not as held in memory), as JSON.
     std::optional<nlohmann::json> recordValue(const std::string& key) override;

@@ -66,6 +66,8 @@ struct ShellServices {
     const content::TextTable* texts = nullptr;              // null: texts drawn by code stay English
     AppIdentity app;
     const ProgramClasses& programClasses;
+    // Asks the app to end once the current handler has returned; null: nothing ends.
+    std::function<void()> requestQuit{};
     // The shell standing on the stage, set by the shell itself while it lives; the behaviours
     // of its translated clips read its language.
     GameShell* shell = nullptr;

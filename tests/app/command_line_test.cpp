@@ -21,7 +21,7 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RefusesWhatItCannotRun) {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--data-dir"}, {"--script", "s.txt"}, {"--fast"}, {"--config", ""}}) {
+             {"--data-dir"}, {"--script"}, {"--fast"}, {"--config", ""}}) {
         EXPECT_FALSE(parseCommandLine(args)) << args[0];
     }
 }

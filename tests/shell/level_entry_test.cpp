@@ -228,6 +228,10 @@ TEST_F(LevelEntryTest, ALevelHandedOverWhileThePausePopupIsUpStaysPaused) {
     EXPECT_TRUE(shell().commonObj()->pausevar);
     harness->advanceBy(3000);
     EXPECT_EQ(shell().levelRecord(5).get("timeCount").asInt(0), 0) << "the clock ran while paused";
+    display::dispatchBubbling(*shell().findByPath("popupMc.continu"), display::EventType::Press, {});
+    EXPECT_FALSE(shell().commonObj()->pausevar);
+    harness->advanceBy(2000);
+    EXPECT_GE(shell().levelRecord(5).get("timeCount").asInt(0), 1) << "continue did not resume the level";
 }
 
 TEST_F(LevelEntryTest, TheOfflineNoteComesAndGoesWithTheNetwork) {
@@ -242,6 +246,21 @@ TEST_F(LevelEntryTest, TheOfflineNoteComesAndGoesWithTheNetwork) {
     EXPECT_FALSE(shell().isNetworkFailed);
     harness->advanceBy(100);
     EXPECT_NE(scene(), nullptr) << "the cached package loads offline";
+}
+
+TEST_F(LevelEntryTest, ExitInALevelLeavesItForTheTitleAndAsksForTheCloudSaveOnce) {
+    launch();
+    cache(5);
+    enter(5);
+    ASSERT_TRUE(shell().inLevel());
+    const int checksBefore = shell().cloudSaveChecks();
+    shell().buttonPressed();
+    display::dispatchBubbling(*shell().findByPath("exit_panel.exit_btn"), display::EventType::Tap, {});
+    EXPECT_EQ(harness->quitRequests, 0);
+    EXPECT_EQ(shell().currentLabel(), "title1");
+    EXPECT_EQ(shell().MainRefMc(), nullptr);
+    EXPECT_FALSE(shell().inLevel());
+    EXPECT_EQ(shell().cloudSaveChecks() - checksBefore, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The whole shell on a virtual clock: platform services as the app makes them (silent
-// sound), the stand-in packages in a bundle folder of the test's own, a fresh private
-// storage folder, the scriptable consent and rewarded-video services and a link opener that
-// records.
+// The whole shell on a virtual clock: platform services as the app makes them (sound on the
+// recording output), the stand-in packages in a bundle folder of the test's own, a fresh
+// private storage folder, the scriptable consent and rewarded-video services and a link opener
+// that records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "platform/ads/scriptable_consent_service.h"
 #include "platform/ads/scriptable_rewarded_video_service.h"
 #include "platform/audio/audio_engine.h"
+#include "platform/audio/recording_backend.h"
 #include "platform/display/stage.h"
 #include "platform/host/game.h"
 #include "platform/net/http_client.h"
@@ -107,6 +108,8 @@ public:
     }
     ShellGame& game() { return *game_; }
     ads::ScriptableConsentService& consent() { return *consent_; }
+    audio::RecordingBackend& soundOut() { return *soundOut_; }
+    system::DisplayMode& display() { return display_; }
     ads::ScriptableRewardedVideoService& rewarded() { return *rewarded_; }
     packages::ClassSpace& classes() { return classes_; }
     net::HttpClient& http() { return http_; }
@@ -135,7 +138,9 @@ private:
     display::Stage stage_{scheduler_};
     packages::BehaviourRegistry behaviours_;
     packages::ClassSpace classes_{behaviours_};
-    audio::AudioEngine audio_{[this](const std::string& n) { return classes_.sound(n); }, nullptr};
+    audio::RecordingBackend* soundOut_ = new audio::RecordingBackend(16);  // owned by audio_
+    audio::AudioEngine audio_{[this](const std::string& n) { return classes_.sound(n); },
+                              std::unique_ptr<audio::AudioBackend>(soundOut_)};
     system::DisplayMode display_{nullptr};
     net::HttpClient http_{scheduler_};
     std::unique_ptr<host::Services> services_;

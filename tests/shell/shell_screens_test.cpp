@@ -1,6 +1,7 @@
 // Pictures of the shell on the art's own packages, for people to look at: the logo
-// animation at three moments, the advert panel in three languages and the desktop's
-// rewarded video over the title, written to out/screens/ of the source tree.
+// animation at three moments, the advert panel in three languages, the exit dialog, the
+// pause popup and the desktop's rewarded video over the title, written to out/screens/ of the
+// source tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +54,38 @@ TEST(ShellScreens, TheAdvertPanelInThreeLanguages) {
         }
         save(h, std::string("adspanel-") + languge + ".png");
     }
+}
+
+// The exit dialog over the title, asking to quit (English, Arabic) and, in a level, to leave
+// it (Japanese); the pause popup over the title.
+TEST(ShellScreens, TheExitDialogAndThePausePopup) {
+    const struct {
+        const char* languge;
+        bool inLevel;
+    } dialogs[] = {{"english", false}, {"arabic", false}, {"japanese", true}};
+    for (const auto& d : dialogs) {
+        ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+        h.prepareRecord([&](record::Map& rec, StateFields&) {
+            rec["languge"] = d.languge;
+            rec["LangEnter"] = true;
+        });
+        h.start();
+        h.advanceTo(kRouteAt + 1000);
+        if (d.inLevel) h.shell().lifecycle().levelLoaded({});
+        h.game().onBack();
+        ASSERT_TRUE(h.shell().findByPath("exit_panel")->visibleOnStage());
+        EXPECT_EQ(h.find("exit_panel.mc.mc")->currentLabel(), d.languge);
+        EXPECT_EQ(h.find("exit_panel.mc")->currentFrame(), d.inLevel ? 2 : 1);
+        save(h, std::string("exit-dialog-") + (d.inLevel ? "level-" : "") + d.languge + ".png");
+    }
+    ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+    h.prepareRecord([&](record::Map& rec, StateFields&) { rec["LangEnter"] = true; });
+    h.start();
+    h.advanceTo(kRouteAt + 1000);
+    h.game().onDeactivate();
+    h.game().onActivate();
+    ASSERT_TRUE(h.shell().findByPath("popupMc")->visibleOnStage());
+    save(h, "pause-popup-english.png");
 }
 
 TEST(ShellScreens, TheRewardedVideoWhilePlayingClosableAndEarned) {

@@ -43,14 +43,35 @@ json textPlacement(const std::string& name, int from, int to, double x, double y
             {"text", {{"value", ""}, {"style", {{"size", 14}, {"width", 300}, {"height", 60}}}}}};
 }
 
+json selfManaged(const char* behaviour, int frames, json placements) {
+    placements.push_back({{"name", "face"}, {"shape", box(240, 120)}});
+    return {{"frames", frames}, {"behaviour", behaviour}, {"placements", placements}};
+}
+
 json translatedClass(const std::string& key, const std::string& behaviour) {
     return {{"text", key}, {"behaviour", behaviour}, {"style", {{"size", 20}, {"width", 300}}}};
+}
+
+// A short silent WAV: the stand-in of every sound.
+std::vector<std::uint8_t> silentWav() {
+    std::vector<std::uint8_t> b;
+    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
+    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
+    const std::uint32_t samples = 800, rate = 8000;
+    text("RIFF"); u32(36 + samples * 2); text("WAVE");
+    text("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    text("data"); u32(samples * 2);
+    b.resize(b.size() + samples * 2, 0);
+    return b;
 }
 
 Result<std::monostate> writePackage(const std::filesystem::path& dir, const json& manifest) {
     const std::string text = manifest.dump();
     packages::ArchiveEntries entries;
     entries["package.json"] = std::vector<std::uint8_t>(text.begin(), text.end());
+    if (manifest.contains("sounds"))
+        for (const auto& [name, entry] : manifest["sounds"].items()) entries[entry.get<std::string>()] = silentWav();
     auto zip = package_builder::writeArchive(entries);
     if (!zip) return Result<std::monostate>::fail(zip.error());
     const auto file = dir / (manifest["name"].get<std::string>() + ".qpk");
@@ -83,7 +104,7 @@ json stubAppManifest() {
         placed("OutMc", "StubBox", 900, 120, 2, 20),
         placed("adspanel", "StubAdsPanel", 200, 150, 8, 20),
         placed("consentrtpopup", "StubWaitPopup", 300, 200, 8, 20),
-        placed("exit_panel", "StubBox", 100, 100, 8, 20),
+        placed("exit_panel", "StubExitDialog", 100, 100, 8, 20),
         placed("popupMc", "StubPausePopup", 200, 100, 1, 20),
         // the level page
         placed("bgmc", "StubBackgroundPanel", 0, 0, 11, 11),
@@ -119,6 +140,17 @@ json stubAppManifest() {
                     {"placements", json::array({{{"name", "face"}, {"shape", box(500, 22)}}})}};
     };
     json backgroundPanel = {{"placements", json::array({placed("bg", "StubBackgroundPages", 0, 0)})}};
+    // Two pages of the same dialog, each with its own message, exit and stay buttons.
+    json exitDialog = {{"frames", 2}, {"autoPlay", false}, {"placements", json::array({
+                           {{"name", "card"}, {"to", 2}, {"shape", box(600, 330, "#f0f0f0")}},
+                           placed("mc", "StubExitMessage", 40, 60, 1, 1), placed("mc", "StubExitMessage", 40, 60, 2, 2),
+                           placed("exit_btn", "StubExitButton", 60, 220, 1, 1),
+                           placed("exit_btn", "StubExitButton", 60, 220, 2, 2),
+                           placed("enter_inside", "StubButton", 400, 220, 1, 1),
+                           placed("enter_inside", "StubButton", 400, 220, 2, 2),
+                       })}};
+    json exitMessage = {{"frames", 2}, {"autoPlay", false}, {"placements", json::array({
+                            placed("mc", "StubExitOutside", 0, 0, 1, 1), placed("mc", "StubExitInside", 0, 0, 2, 2)})}};
     json pausePopup = {{"placements", json::array({{{"name", "card"}, {"shape", box(600, 400)}},
                                                    placed("continu", "StubButton", 250, 300)})}};
     return {
@@ -129,7 +161,12 @@ json stubAppManifest() {
                    {"t78", translated("No video could be loaded")},
                    {"t79", translated("Review your ad choices")},
                    {"corner", translated("New game")},
-                   {"info2", translated("The level could not be loaded")}}},
+                   {"info2", translated("The level could not be loaded")},
+                   {"exit.outside", translated("Quit the game?")},
+                   {"exit.inside", translated("Leave this level?")},
+                   {"exit.btn", translated("Yes")}}},
+        {"sounds", {{"click", "sounds/click.wav"}, {"arrowsnd", "sounds/arrowsnd.wav"},
+                    {"finish", "sounds/finish.wav"}, {"mainBgsound", "sounds/mainBgsound.wav"}}},
         {"classes",
          {{"GameShell", {{"frames", 20}, {"autoPlay", false}, {"behaviour", "GameShell"}, {"labels", labels},
                          {"placements", shellPlacements}}},
@@ -141,6 +178,19 @@ json stubAppManifest() {
           {"StubSpinner", spinner},
           {"StubCornerButton", corner},
           {"StubPausePopup", pausePopup},
+          {"StubExitDialog", exitDialog},
+          {"StubNotice", selfManaged("ShellNotice", 1, {placed("btnClose", "StubButton", 200, 0),
+                                                         placed("txt", "StubText77", 0, 40)})},
+          {"StubWait", selfManaged("ShellWaitPopup", 1, {placed("btnClose", "StubButton", 200, 0),
+                                                         placed("pros", "StubSpinner", 60, 60)})},
+          {"StubOneShot", selfManaged("ShellOneShot", 100, {})},
+          {"StubStatic", selfManaged("ShellStatic", 2, {placed("part", "StubButton", 0, 0)})},
+          {"StubStaticChildren", selfManaged("ShellStaticChildren", 2, {placed("part", "StubButton", 0, 0)})},
+          {"StubHidden", selfManaged("ShellHiddenPiece", 1, {})},
+          {"StubExitMessage", exitMessage},
+          {"StubExitOutside", translatedClass("exit.outside", "ShellLanguageText")},
+          {"StubExitInside", translatedClass("exit.inside", "ShellLanguageText")},
+          {"StubExitButton", translatedClass("exit.btn", "ShellLanguageText")},
           {"StubText77", translatedClass("t77", "ShellLanguageText")},
           {"StubText78", translatedClass("t78", "ShellLanguageText")},
           {"StubText79", translatedClass("t79", "ShellLanguageText")},

@@ -1,8 +1,10 @@
 // Small stand-ins for the shell's packages, written as real .qpk files into a bundle folder:
 // the app package "Quorvane" (the GameShell timeline of 20 frames with the start-up labels,
 // the logo JRV of 80 frames, adspanel, consentrtpopup with pros of 118 frames, the corner,
-// the debug controls, the level page's parts on frame 11), the kit "CommonUi1" with its root
-// class and a translated kit text, and the 14 panel packages with one class each. Translated texts have three pages:
+// the exit dialog of two pages, the pause popup, the debug controls, the level page's parts on
+// frame 11, and silent stand-ins of the shell's four sounds), the kit "CommonUi1" with its
+// root class and a translated kit text, and the 14 panel packages with one class each.
+// Translated texts have three pages:
 // english, arabic and japanese. Only the names, frame counts and labels the game relies on
 // are those of the real art.
 #pragma once

@@ -238,7 +238,7 @@ class Package:
         self.images[path] = svg
         return path
 
-    def manifest(self):
+    def manifest(self, sounds=None):
         m = {}
         if self.comment:
             m["_comment"] = self.comment
@@ -247,6 +247,8 @@ class Package:
         m["format"] = 1
         m["place"] = self.place_
         m["classes"] = {k: self.classes[k] for k in sorted(self.classes)}
+        if sounds:
+            m["sounds"] = sounds
         return m
 
     def write(self, assets_dir):
@@ -263,8 +265,18 @@ class Package:
             with open(os.path.join(folder, path), "w", encoding="utf-8") as f:
                 f.write(svg)
         with open(os.path.join(folder, "package.json"), "w", encoding="utf-8") as f:
-            json.dump(self.manifest(), f, ensure_ascii=False, indent=1)
+            json.dump(self.manifest(package_sounds(folder)), f, ensure_ascii=False, indent=1)
             f.write("\n")
+
+
+def package_sounds(folder):
+    """The sounds a package folder holds: sounds/<SoundClassName>.ogg (or .wav), each a sound
+    named after the file (tools/sound/make_sounds.py makes them)."""
+    sounds_dir = os.path.join(folder, "sounds")
+    if not os.path.isdir(sounds_dir):
+        return {}
+    return {os.path.splitext(f)[0]: "sounds/" + f for f in sorted(os.listdir(sounds_dir))
+            if f.endswith((".ogg", ".wav"))}
 
 
 def languages(table):

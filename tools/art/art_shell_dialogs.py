@@ -52,7 +52,7 @@ def exit_dialog(pkg):
          S([circle(x + w / 2, y + 2, 40, CORAL, CREAM, 4)] + icon("home", x + w / 2 - 22, y - 20, 44, CREAM),
            "badge", to=2)]
     for page in (1, 2):
-        p += [C(message, "mc", x + 45, y + 70, frm=page, to=page),
+        p += [C(message, "mc", x + 45, y + 86, frm=page, to=page),
               C(yes, "exit_btn", x + 60, y + 210, frm=page, to=page),
               C(no, "enter_inside", x + w - 60 - 230, y + 210, frm=page, to=page)]
     return pkg.cls("ShellExitDialog", p, frames=2, auto_play=False, comment=exit_dialog.__doc__)
@@ -115,7 +115,7 @@ def gift_box(pkg):
         S(card(notice_w, notice_h), "card", nx, ny), S(icon("gift", nx + 30, ny + 30, 56, CORAL)),
         C(pkg.text("title.nogift", style(26, INK, "left", True, True, notice_w - 130, 120)), "txt", nx + 104, ny + 40),
         C("ShellCloseButton", "btnClose", nx + notice_w - 48, ny - 18)],
-        comment="mcGiftNotFound: the no-gift notice with its own close button.")
+        behaviour="ShellNotice", comment="mcGiftNotFound: the no-gift notice; it hides itself and closes by its button.")
     return gift, box, notice
 
 

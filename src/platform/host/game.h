@@ -59,6 +59,7 @@ public:
     virtual void onDeactivate() {}  // the app went to the background
     virtual void onActivate() {}    // the app came back
     virtual void onBack() {}        // the hardware Back key
+    virtual void onQuit() {}        // the app is being closed: keep what is waiting to be saved
     // The game's main clip, whose frames are its screens; null when it has none.
     virtual display::Clip* mainClip() { return nullptr; }
     // A key of the saved record as JSON text; nullopt when absent or when the game keeps none.

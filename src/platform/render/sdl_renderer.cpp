@@ -3,16 +3,22 @@
 
 #include <algorithm>
 
+#include "platform/render/gpu_probe.h"
+
 namespace qv::render {
 
 Result<std::unique_ptr<SdlRenderer>> SdlRenderer::create(SDL_Window* window, std::shared_ptr<TextRenderer> text,
                                                          Options options) {
     using R = Result<std::unique_ptr<SdlRenderer>>;
     if (!window) return R::fail("no window");
-    bool accelerated = true;
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* r = nullptr;
+    if (hardwareRenderingLikely(window))
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    const bool accelerated = r != nullptr;
     if (!r) {
-        accelerated = false;
+        // Presented straight to the window, not through an OpenGL texture: without a card
+        // that would load the very software OpenGL this avoids.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) return R::fail(std::string("cannot create a renderer: ") + SDL_GetError());

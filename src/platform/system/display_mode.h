@@ -20,12 +20,18 @@ public:
     bool setImmersive(bool on);
     bool immersive() const { return immersive_; }
 
+    // The game is landscape: a phone keeps it so when the app comes back; a desktop
+    // window is landscape already.
+    void requestLandscape();
+    bool landscapeRequested() const { return landscape_; }
+
     void setRenderQuality(RenderQuality quality) { quality_ = quality; }
     RenderQuality renderQuality() const { return quality_; }
 
 private:
     SDL_Window* window_;
     bool immersive_ = false;
+    bool landscape_ = false;
     RenderQuality quality_ = RenderQuality::High;
 };
 
