@@ -1,6 +1,7 @@
 // Pictures of the level page on the art's own packages while a level downloads from the local
 // asset server, and after a download failed (the retry, the message and the home button) in
-// three languages, written to out/screens/ of the source tree for people to look at.
+// three languages; level 1 loading and entered, a stand-in level entered from the cache;
+// written to out/screens/ of the source tree for people to look at.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,15 +33,11 @@ protected:
         });
         h->start();
         h->advanceTo(kRouteAt);
-        // The level page as its entry builds it: the background panel, the controls hidden.
+        // Entered as a tile tap enters it.
         GameShell& shell = h->shell();
-        shell.gotoAndStop("game page");
-        auto holder = h->find("bgmc");
-        ASSERT_NE(holder, nullptr);
-        holder->addChild(shell.getClass("bgpanel_mc"));
-        for (const char* hidden : {"refresBtn", "txtInfo2", "homebtn"}) shell.findByPath(hidden)->setVisible(false);
+        shell.gotoAndStop("gameselection1");
         shell.setSsst(7);
-        shell.CheckFileValidate();
+        shell.GameLoadfun();
     }
     void pumpUntil(const std::function<bool()>& done) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -81,6 +78,32 @@ TEST_F(LevelPageScreens, AfterADownloadFailed) {
         EXPECT_EQ(h->find("txtInfo2")->currentLabel(), languge);
         save(std::string("level-page-retry-") + languge + ".png");
     }
+}
+
+// Level 1 from the app's bundle through the real shell: its page while it loads, then the
+// level handed over; and a stand-in level entered from the cache.
+TEST_F(LevelPageScreens, ALevelLoadingAndEntered) {
+    h = std::make_unique<ShellHarness>(QV_BUNDLE_DIR, nlohmann::json{{"ads", {{"consent", {{"status", "notRequired"}}}}}});
+    h->prepareRecord([](record::Map& rec, StateFields&) { rec["LangEnter"] = true; });
+    std::filesystem::copy_file(std::filesystem::path(QV_SERVER_DIR) / "QGame5.qpk", h->dataDir() / "QGame5.qpk");
+    h->start();
+    h->advanceTo(kRouteAt);
+    GameShell& shell = h->shell();
+    shell.gotoAndStop("gameselection1");
+    shell.setSsst(1);
+    shell.GameLoadfun();
+    h->advanceBy(1200);
+    save("level-page-loading.png");
+    h->advanceBy(3000);
+    ASSERT_NE(shell.MainRefMc(), nullptr) << "level 1 was not handed over";
+    save("level1-entered.png");
+
+    shell.MainMenu();
+    shell.setSsst(5);
+    shell.GameLoadfun();
+    h->advanceBy(500);
+    ASSERT_NE(shell.MainRefMc(), nullptr) << "level 5 was not handed over";
+    save("level5-entered.png");
 }
 
 }  // namespace
