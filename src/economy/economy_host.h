@@ -1,9 +1,12 @@
-// What the coin and video areas use of the shell that composes them: its state record, its
+// What the economy's areas use of the shell that composes them: its state record, its
 // screen, whether a level is loaded and its number, the bridge, the app's lifecycle, the
-// pause and resume, analytics and the cloud save, and the screen parts that show coins.
+// pause and resume, analytics and the cloud save, the language, the link opener, the click
+// sound, and the screen parts that show coins and help.
 // GameShell answers through an adapter of its own; tests answer with a small fake. Screen
 // parts are looked up at each use and may be absent: absent means nothing to write.
 #pragma once
+
+#include <string>
 
 namespace qv::display {
 class Clip;
@@ -43,6 +46,13 @@ public:
     // The cloud copy is saved when an account is signed in.
     virtual void CheckNetBeforeSave() = 0;
 
+    // The shell's language name: the label of every translated clip's page.
+    virtual std::string language() const = 0;
+    // Opens a web page outside the game (fire and forget).
+    virtual void openLink(const std::string& url) = 0;
+    // The shell's click effect.
+    virtual void clickSound() = 0;
+
     // Screen parts, null when absent.
     virtual display::DisplayObject* titlePanel() = 0;       // `Titlepanel`
     virtual display::Clip* earnCoinsPanel() = 0;            // `mcEarnCoins`
@@ -50,6 +60,10 @@ public:
     virtual display::Clip* hintContainer() = 0;             // the hint panel's container in `Hmc1`
     virtual display::Clip* hintPanel() = 0;                 // `mcHintPuzzle`
     virtual display::Clip* adspanel() = 0;                  // the advert panel
+    virtual display::Clip* levelCoinFloat() = 0;            // `numtext` of `mcGamePlayUI`
+    virtual display::Clip* gallery() = 0;                   // `TGame1` of the level gallery
+    // The title's gift parts: `bonus`, `mcGiftBox`, `mcGiftNotFound` and `BonusBox`.
+    virtual display::Clip* titleClip(const char* name) = 0;
 };
 
 }  // namespace qv::economy

@@ -32,7 +32,7 @@ GameShell::GameShell(ShellServices& services)
       levels_(std::make_unique<LevelPackages>(*this)),
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
-      economy_(std::make_unique<ShellEconomy>(*this, services.rewarded)),
+      economy_(std::make_unique<ShellEconomy>(*this, services.rewarded, config_.walkthroughSite)),
       sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
               [this](const std::string& message) { contentFault(message); }),
       entry_(std::make_unique<LevelEntry>(*this)) {
@@ -130,6 +130,15 @@ void GameShell::Calc_total_levels() {
     }
     fields().LearderValue = count;
     stateRecord()["LearderValue"] = count;
+}
+
+void GameShell::fillHelpPages() {
+    auto holder = child<display::Clip>("Smc1");
+    display::Clip* skip = nullptr;
+    if (holder && holder->numChildren() > 0) {
+        skip = dynamic_cast<display::Clip*>(holder->getChildAt(holder->numChildren() - 1).get());
+    }
+    economy_->help().fillHelpPages(skip);
 }
 
 audio::AudioEngine* GameShell::soundEngine() { return &services_.audio; }

@@ -126,6 +126,33 @@ public:
     void displayIncentivizedAd(const display::Event& = {}) { economy_->videos().displayIncentivizedAd(); }
     void ShowRewarded() { economy_->videos().ShowRewarded(); }
 
+    // ---- the earn-coins panel and the title's gift (economy/earn_coins_panel.h)
+    economy::EarnCoinsPanel& earnCoinsPanel() { return economy_->earn(); }
+    int selectedState() const { return economy_->earn().selectedState; }
+    void earnCoins(int requestCode = 0) { economy_->earn().earnCoins(requestCode); }
+    void showCoinsPanel(bool show) { economy_->earn().showCoinsPanel(show); }
+    void earnCoinsActivity(const display::Event& e) { economy_->earn().earnCoinsActivity(e); }
+    void reset_earn() { economy_->earn().reset_earn(); }
+    void langChange_earn() { economy_->earn().langChange_earn(); }
+    void InitDailyBonus() { economy_->earn().InitDailyBonus(); }
+    void DailyGift(const display::Event& e = {}) { economy_->earn().DailyGift(e); }
+    // Quitting a level through the exit dialog.
+    void hideEarnCoinsPanel() { economy_->earn().showCoinsPanel(false); }
+
+    // ---- the hint service (economy/hint_service.h)
+    economy::HintService& hintService() { return economy_->hints(); }
+    void deductHintPuzzleCoinsNE(std::function<void(bool)> done, int level, int hintId, int kind) override {
+        economy_->hints().deductHintPuzzleCoinsNE(std::move(done), level, hintId, kind);
+    }
+    void resetHintRequest() { economy_->hints().resetHintRequest(); }
+    // Leaving a level: its hint and earn-coins panels go, its pending hint request is dropped.
+    void closeLevelPanels() { economy_->hints().closeLevelPanels(); }
+
+    // ---- walkthrough and video-solution pages (economy/help_pages.h)
+    economy::HelpPages& helpPages() { return economy_->help(); }
+    // The title visit: the page tables, and the skip container in Smc1.
+    void fillHelpPages();
+
     // ---- the UI packages
     UiPackages& uiPackages() { return packages_; }
     void loadSwf() { packages_.loadSwf(); }
@@ -233,7 +260,6 @@ public:
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
-    void hideEarnCoinsPanel() {}
     void newGamePromotion() {}
     // The cloud-save check; counted so that tests see how often it is asked for.
     void CheckNetBeforeSave() { ++cloudSaveChecks_; }
@@ -253,10 +279,11 @@ public:
     // Members the bridge forwards to.
     void ContactFun2() override {}
     void share_btnFun() override {}
-    void gameearn_reset() override {}
+    // The level's earn button: the level has cleared its hint overlays; the panel opens.
+    void gameearn_reset() override { earnCoins(0); }
     void rateusFun() override {}
-    void GotoWalkthrough() override {}
-    void skippuzzlefun(int, int) override {}
+    void GotoWalkthrough() override { economy_->help().GotoWalkthrough(); }
+    void skippuzzlefun(int level, int part) override { economy_->help().skippuzzlefun(level, part); }
 
     // ---- what a running level uses of its host (the level contract)
     record::Map levelRecord(int level) override { return state_.levelRecord(level); }
@@ -266,8 +293,7 @@ public:
     int WalkThrough_url_no() const override { return ssst_; }
     record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
     record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
-    // Still to come: the hint service and the shell's own language change.
-    void deductHintPuzzleCoinsNE(std::function<void(bool)>, int, int, int) override {}
+    // Still to come: the shell's own language change.
     void promoCloseFun() override { corner_.hide(); }
     // The level took the hand-over: "LEVEL_START" with its number.
     void responseFun() override { logLevelStartEvent(std::to_string(entry_->str())); }

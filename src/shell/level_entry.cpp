@@ -270,6 +270,7 @@ void LevelEntry::refFun() {
 
 void LevelEntry::MainMenu() {
     shell_.soundOff();
+    shell_.closeLevelPanels();  // the help panels the level opened, and its hint request
     if (root_) {
         level::LevelSceneClip* scene = root_->gameMc.get();
         const std::string label = scene ? scene->currentLabel() : std::string();

@@ -41,6 +41,17 @@ display::Clip* ShellEconomy::hintPanel() {
     display::Clip* container = hintContainer();
     return container ? dynamic_cast<display::Clip*>(container->findByPath("mcHintPuzzle").get()) : nullptr;
 }
+std::string ShellEconomy::language() const { return shell_.languge(); }
+void ShellEconomy::openLink(const std::string& url) {
+    if (shell_.services().openLink) shell_.services().openLink(url);
+}
+// The click effect comes with the shell's sounds.
+void ShellEconomy::clickSound() {}
+display::Clip* ShellEconomy::levelCoinFloat() {
+    return dynamic_cast<display::Clip*>(shell_.findByPath("MC.mcGamePlayUiContainer.numtext").get());
+}
+display::Clip* ShellEconomy::gallery() { return shell_.child<display::Clip>("TGame1").get(); }
+display::Clip* ShellEconomy::titleClip(const char* name) { return shell_.child<display::Clip>(name).get(); }
 display::Clip* ShellEconomy::adspanel() { return dynamic_cast<display::Clip*>(shell_.findByPath("adspanel").get()); }
 
 }  // namespace qv::shell

@@ -1,12 +1,15 @@
-// A small stand-in for the shell that the coin and video areas live in: a real state record
-// on a fresh storage folder, a bridge of the test's own, a screen frame and a level flag the
-// test sets, and the coin displays as plain clips on a stage (each may be left out).
+// A small stand-in for the shell that the economy's areas live in: a real state record on a
+// fresh storage folder, a bridge of the test's own, a screen frame and a level flag the test
+// sets, the coin displays as plain clips on a stage (each may be left out), and what the
+// areas asked of it (links opened, click sounds).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/coin_balance.h"
 #include "economy/economy_host.h"
@@ -77,8 +80,19 @@ public:
         return withPanels ? hud->findByPath("txtCoins").get() : nullptr;
     }
     display::Clip* hintContainer() override { return withPanels ? hintHolder.get() : nullptr; }
-    display::Clip* hintPanel() override { return withPanels ? hint.get() : nullptr; }
+    display::Clip* hintPanel() override {
+        return withPanels ? dynamic_cast<display::Clip*>(hintHolder->findByPath("mcHintPuzzle").get()) : nullptr;
+    }
     display::Clip* adspanel() override { return ads.get(); }
+    std::string language() const override { return lang; }
+    void openLink(const std::string& url) override { opened.push_back(url); }
+    void clickSound() override { ++clicks; }
+    display::Clip* levelCoinFloat() override { return levelLoaded ? coinFloat.get() : nullptr; }
+    display::Clip* gallery() override { return galleryClip.get(); }
+    display::Clip* titleClip(const char* name) override {
+        auto it = titleClips.find(name);
+        return it == titleClips.end() ? nullptr : it->second.get();
+    }
 
     // The balance as the state file holds it.
     std::optional<std::int32_t> savedCoins() const {
@@ -101,6 +115,9 @@ public:
     std::shared_ptr<display::Clip> hint = panelWithCoins("mcHintPuzzle", "pros");
     std::shared_ptr<display::Clip> hud = panelWithCoins("coinT");
     std::shared_ptr<display::Clip> ads = std::make_shared<display::Clip>();
+    std::shared_ptr<display::Clip> coinFloat = std::make_shared<display::Clip>();
+    std::shared_ptr<display::Clip> galleryClip;
+    std::map<std::string, std::shared_ptr<display::Clip>> titleClips;
 
     int frame = 9;
     bool levelLoaded = false;
@@ -108,8 +125,10 @@ public:
     bool withBridge = true;
     bool withPanels = true;
     bool active = true;
-    int paused = 0, resumed = 0, cloudChecks = 0;
+    std::string lang = "english";
+    int paused = 0, resumed = 0, cloudChecks = 0, clicks = 0;
     std::vector<std::string> events;
+    std::vector<std::string> opened;
 };
 
 }  // namespace qv::economy::test

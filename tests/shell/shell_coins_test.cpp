@@ -42,10 +42,7 @@ TEST(ShellCoins, AVideoPaysTenCoinsIntoTheStateFile) {
     ASSERT_TRUE(h.rewarded().answerLoad(true));
     h.advanceBy(0);
     EXPECT_EQ(h.rewarded().count("show"), 1);
-    ASSERT_TRUE(h.rewarded().open());
-    ASSERT_TRUE(h.rewarded().reward());
-    ASSERT_TRUE(h.rewarded().dismiss());
-    h.advanceBy(0);
+    h.playVideoThrough();
     EXPECT_EQ(h.shell().fields().totalCoins, 60);
     EXPECT_EQ(h.game().recordValue("tcoin"), nlohmann::json(60));
     EXPECT_EQ(h.rewarded().count("load"), 2) << "the next video loads at the dismissal";

@@ -95,6 +95,14 @@ public:
         start();
     }
 
+    // The video on screen plays to its end: opened, rewarded, dismissed.
+    void playVideoThrough() {
+        ASSERT_TRUE(rewarded().open());
+        ASSERT_TRUE(rewarded().reward());
+        ASSERT_TRUE(rewarded().dismiss());
+        advanceBy(0);
+    }
+
     void advanceTo(time::Millis t) { scheduler_.advanceTo(t); }
     void advanceBy(time::Millis d) { scheduler_.advanceBy(d); }
     time::Millis now() const { return scheduler_.now(); }

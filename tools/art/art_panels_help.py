@@ -65,7 +65,8 @@ def _help_card(pkg, prefix, w, h, title_key, icon_kind, body=None):
 
 def hint_panel(table):
     pkg = Package("HINT_panel", table, comment="The hint confirmation panel of levels 2 to 30.")
-    w, h = 620, 450
+    # Wide enough that the longest labels (French, Russian, Arabic) stay off the icons.
+    w, h = 700, 450
     parts, x, y = _help_card(pkg, "Hint", w, h, "hintpanel.title", "bulb")
     msg_st = style(23, INK, "center", False, True, w - 80, 92)
     chk = pkg.cls("HintCheckBox", [
@@ -73,8 +74,9 @@ def hint_panel(table):
         S(icon("check", 4, 2, 38, "#22706a"), "tick", frm=2, to=2),
         C(pkg.text("hintpanel.chk_box", style(21, INK, "left", True, False, 220), pkg.lt_nt()), "txt", 54, 8, to=2)],
         frames=2, auto_play=False, mouse_children=False, comment="chk_box: page 1 unticked, page 2 ticked.")
-    confirm1 = button(pkg, "HintShowButton", 260, 72, "hintpanel.btnconfirm.1", "gold", "bulb", 26)
-    confirm2 = button(pkg, "HintGetCoinsButton", 260, 72, "hintpanel.btnconfirm.2", "gold", "plus", 26)
+    bw = 300
+    confirm1 = button(pkg, "HintShowButton", bw, 72, "hintpanel.btnconfirm.1", "gold", "bulb", 22)
+    confirm2 = button(pkg, "HintGetCoinsButton", bw, 72, "hintpanel.btnconfirm.2", "gold", "plus", 22)
     pros = spinner(pkg, "HintSpinner", 24, 18, hidden_at_rest=True,
                    comment="pros: rests unseen on frame 1; played from 2 it turns while a video loads.")
     inner = [C(pkg.text("hintpanel.mchintpuzzle.1", msg_st), "txt", x + 40, y + 100, frm=1, to=1),
@@ -84,12 +86,12 @@ def hint_panel(table):
              T("0", style(28, CREAM, "left", True, False, 120), "txtCoins", x + w / 2 - 44, y + 206, to=2),
              C(confirm1, "btnConfirm", x + 40, y + 270, frm=1, to=1),
              C(confirm2, "btnConfirm", x + 40, y + 270, frm=2, to=2),
-             C(button(pkg, "HintVideoButton", 260, 72, "hintpanel.btnconfirm_ads", "teal", "video", 26),
-               "btnConfirm_ADS", x + w - 300, y + 270, to=2),
+             C(button(pkg, "HintVideoButton", bw, 72, "hintpanel.btnconfirm_ads", "teal", "video", 22),
+               "btnConfirm_ADS", x + w - 40 - bw, y + 270, to=2),
              C(pros, "pros", x + w - 40, y + 306, to=2),
              C(button(pkg, "HintMoreCoinsButton", 240, 64, "hintpanel.btnconfirm1", "stone", "plus", 22),
                "btnConfirm1", x + 40, y + 362, to=2),
-             C(chk, "chk_box", x + 306, y + 372, to=2),
+             C(chk, "chk_box", x + w - 40 - bw, y + 372, to=2),
              C(round_button(pkg, "HintCloseButton", 64, "close", "coral"), "btnClose", x + w - 48, y - 18, to=2)]
     panel = pkg.cls("HintPuzzlePanel", parts[:1] + [dict(q, to=2) for q in parts[1:]] + inner, frames=2,
                     auto_play=False, comment="mcHintPuzzle: page 1 confirm, page 2 short of coins.")

@@ -72,7 +72,8 @@ public:
     // Paid hint keys: glows on a main-room hotspot, and all others.
     virtual record::Array SarrShownHint() { return {}; }
     virtual record::Array ZSarrShownHint() { return {}; }
-    // Asks the hint service for a hint; answers later through `done(true)` when it may show.
+    // Asks the hint service for a hint; answers through `done`: true once it is paid or found
+    // paid (it may show), false when the player closes the panel.
     virtual void deductHintPuzzleCoinsNE(std::function<void(bool)> /*done*/, int /*level*/,
                                          int /*hintId*/, int /*kind*/) {}
     // Enters the level numbered `ssst`.
