@@ -173,6 +173,38 @@ TEST_F(LevelEntryTest, CompletionKeepsTheBooksAndNextKeepsTheNextSavedGame) {
     EXPECT_TRUE(savedRecord().get("Game5").asMap().empty());
 }
 
+// The title music a second after the completion, never over the level entered in that second.
+TEST_F(LevelEntryTest, TheCompletionsTitleMusicNeverPlaysOverTheNextLevel) {
+    auto playsTitleMusic = [this] {
+        for (const std::string& name : harness->soundOut().playingNow()) {
+            if (name == "mainBgsound") return true;
+        }
+        return false;
+    };
+    launch();
+    for (int level : {5, 6}) cache(level);
+    enter(5);
+    ASSERT_NE(scene(), nullptr);
+    scene()->gotoAndStop("cong");
+    harness->advanceBy(1000);
+    EXPECT_TRUE(playsTitleMusic()) << "no title music after the completion";
+
+    for (const bool playAgain : {false, true}) {
+        scene()->gotoAndStop("cong");
+        harness->advanceBy(400);
+        if (playAgain) {
+            shell().playagnfn();
+        } else {
+            shell().MainMenu();  // next
+            shell().setSsst(6);
+            shell().GameLoadfun();
+        }
+        harness->advanceBy(1000);
+        ASSERT_NE(scene(), nullptr);
+        EXPECT_FALSE(playsTitleMusic()) << (playAgain ? "play again" : "next");
+    }
+}
+
 TEST_F(LevelEntryTest, LoadFailuresOfferTheRetryAndTheWayOut) {
     launch();
     // A number that is no level is refused.
