@@ -87,7 +87,9 @@ void LevelEntry::gamePage() {
         home->setVisible(false);
         home->addEventListener(EventType::Tap, "homefun", [this](const display::Event&) { homefun(); });
     }
-    shell_.delayedCalls().after(kHomeButtonDelayMs, [this] {
+    // One timer per page: an earlier page's never shows this page's button early.
+    shell_.delayedCalls().cancel(homeButtonTimer_);
+    homeButtonTimer_ = shell_.delayedCalls().after(kHomeButtonDelayMs, [this] {
         // The way out of a stalled load, never over a level that has been handed over.
         if (onGamePage() && !holdsLevel()) showPart("homebtn", true);
     });

@@ -101,6 +101,7 @@ private:
     // Each level page makes a new loader: a load or retry of an earlier one is not heard.
     std::uint64_t loader_ = 0;
     bool loaderListening_ = false;
+    time::TimerId homeButtonTimer_ = 0;
     std::unique_ptr<net::ReachabilityMonitor> monitor_;
     std::minstd_rand random_;
 };
