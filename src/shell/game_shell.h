@@ -2,7 +2,8 @@
 // "GameShell" of the app package's class "GameShell"), and the one object that panels,
 // levels and the bridge reach as their host. It is a hub: each area's state and work live in
 // a class of its own (the state record, the start-up chain, the consent gate, the UI
-// packages, class lookup, the screens, the coins and the rewarded videos), and GameShell
+// packages, class lookup, the screens, the coins and the rewarded videos, the lifecycle, the
+// level packages, entering and leaving a level, its completion), and GameShell
 // offers their members under the game's own names and forwards them.
 //
 // Operations of areas still to come are members already, so that the start-up chain calls
