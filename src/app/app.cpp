@@ -36,7 +36,7 @@ App::App(Options options, nlohmann::json config)
     services_ = std::make_unique<host::Services>(host::Services{
         scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_,
         config_.value("bundleDir", std::string()), dataDir_, options_.headless, {},
-        [this] { quitRequested_ = true; }});
+        [this] { quitRequested_ = true; }, &pointer_});
     if (!options_.scriptFile.empty()) {
         // A script sees what the game asked for instead of the system doing it.
         services_->openLink = [this](const std::string& link) {

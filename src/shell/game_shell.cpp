@@ -132,6 +132,15 @@ void GameShell::Calc_total_levels() {
     stateRecord()["LearderValue"] = count;
 }
 
+void GameShell::onclickstartFun(const display::Event&) { screens_->title().onclickstartFun(); }
+void GameShell::onclicksetting(const display::Event&) { screens_->title().onclicksetting(); }
+void GameShell::onEarnFun2(const display::Event&) { screens_->title().onEarnFun2(); }
+void GameShell::onclickmoreGames(const display::Event&) { screens_->title().onclickmoreGames(); }
+void GameShell::mainhome_fun(const display::Event&) { screens_->title().mainhome_fun(); }
+void GameShell::onFFunwa() { screens_->onFFunwa(); }
+void GameShell::story_read(const display::Event&) { screens_->gallery().story_read(); }
+void GameShell::closefun(const display::Event&) { screens_->gallery().closefun(); }
+
 void GameShell::fillHelpPages() {
     auto holder = child<display::Clip>("Smc1");
     display::Clip* skip = nullptr;

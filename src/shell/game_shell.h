@@ -246,6 +246,23 @@ public:
     void shared_object(int level) override { completion_.shared_object(level); }
     void More_object() { completion_.More_object(); }
 
+    // ---- the title (frame 9); see title_screen.h
+    std::shared_ptr<display::Clip> Titlepanel;   // the title panel of the current visit
+    std::shared_ptr<display::Clip> mcEarnCoins;  // the earn-coins panel of the newest title visit
+    std::string UrlSGet1;       // the link the leave-game dialog would open
+    std::string version1;       // the latest version the offers feed announced in this launch
+    std::string newGamelaunch;  // "YES" while the promotion feed announces a campaign
+    void onclickstartFun(const display::Event& = {});
+    void onclicksetting(const display::Event& = {});
+    void onEarnFun2(const display::Event& = {});
+    void onclickmoreGames(const display::Event& = {});
+    void mainhome_fun(const display::Event& = {});
+    void onFFunwa();
+
+    // ---- the level gallery (frame 10); see gallery_screen.h and level_gallery.h
+    void story_read(const display::Event& = {});
+    void closefun(const display::Event& = {});
+
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void initAnalytics() {}
     // Analytics of a finished level download, by the server that served it.
@@ -261,6 +278,9 @@ public:
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
+    void askFun1() {}
+    void news_btnFun(const display::Event& = {}) {}
+    void resetLevelBonusFace() {}
     void newGamePromotion() {}
     // The cloud-save check; counted so that tests see how often it is asked for.
     void CheckNetBeforeSave() { ++cloudSaveChecks_; }

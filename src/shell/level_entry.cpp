@@ -66,10 +66,11 @@ void LevelEntry::GameLoadfun() {
 void LevelEntry::gamePage() {
     shell_.HidePromotion();
     if (auto holder = pagePart("bgmc")) {
-        if (auto bg = std::dynamic_pointer_cast<display::Clip>(shell_.getClass("bgpanel_mc"))) {
-            bg->setName("bg");
-            holder->removeChildren();
-            holder->addChild(bg);
+        if (auto panel = std::dynamic_pointer_cast<display::Clip>(shell_.getClass("bgpanel_mc"))) {
+            // One panel per visit; its own `bg` is the page the level's number picks.
+            while (auto old = holder->getChildByName("bgpanel_mc")) holder->removeChild(old.get());
+            panel->setName("bgpanel_mc");
+            holder->addChild(panel);
         }
     }
     if (auto tips = pagePart("tips_txt")) {

@@ -2,6 +2,7 @@
 #include "shell/screen_map.h"
 
 #include "shell/game_shell.h"
+#include "shell/screen_parts.h"
 
 namespace qv::shell {
 namespace {
@@ -23,10 +24,17 @@ void ScreenMap::onFFunwa() {
 }
 
 void ScreenMap::enterScreen(int frame) {
-    shell_.stop();
-    if (frame <= 12 && shell_.fields().SessionNumber >= 2) {
-        if (auto titlePic = shell_.findByPath("title_pic")) titlePic->setVisible(false);
+    if (frame != kGallery) gallery_.leave();
+    if (frame == kTitle) {
+        title_.enter();
+        return;
     }
+    if (frame == kGallery) {
+        gallery_.enter();
+        return;
+    }
+    shell_.stop();
+    if (frame <= 12) hideTitlePicAfterFirstLaunch(shell_);
     if (frame == kMoreg) {
         shell_.ShowPromo();
         shell_.tutPage = 3;

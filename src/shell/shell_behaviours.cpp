@@ -11,6 +11,7 @@
 #include "shell/game_shell.h"
 #include "shell/jrv_logo.h"
 #include "shell/language_text.h"
+#include "shell/level_gallery.h"
 #include "shell/self_managing_clips.h"
 
 namespace qv::shell {
@@ -19,6 +20,7 @@ void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellService
     ShellServices* s = &services;
     registry.add(GameShell::kBehaviour, [s] { return std::make_shared<GameShell>(*s); });
     registry.add(JrvLogo::kBehaviour, [] { return std::make_shared<JrvLogo>(); });
+    registry.add(LevelGallery::kBehaviour, [s] { return std::make_shared<LevelGallery>(*s); });
     registry.add(level::CommonUiRoot::kBehaviour, [] { return std::make_shared<level::CommonUiRoot>(); });
     level::registerLevelBehaviours(registry);
     registerLanguageTexts(

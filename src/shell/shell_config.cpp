@@ -24,6 +24,14 @@ ShellConfig shellConfig(const nlohmann::json& config) {
         text(shell, "networkProbe", c.networkProbe);
         text(shell, "storePage", c.storePage);
         text(shell, "walkthroughSite", c.walkthroughSite);
+        text(shell, "developerPage", c.developerPage);
+        text(shell, "playNowPage", c.playNowPage);
+        if (shell.is_object() && shell.contains("otherGamePages") && shell["otherGamePages"].is_array()) {
+            const nlohmann::json& pages = shell["otherGamePages"];
+            for (std::size_t i = 0; i < c.otherGamePages.size() && i < pages.size(); ++i) {
+                if (pages[i].is_string()) c.otherGamePages[i] = pages[i].get<std::string>();
+            }
+        }
         if (shell.is_object() && shell.contains("developerControls") && shell["developerControls"].is_boolean())
             c.developerControls = shell["developerControls"].get<bool>();
     }

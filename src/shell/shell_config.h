@@ -1,15 +1,19 @@
 // The shell's configured values, read once from the game's configuration with defaults for
 // every one: the level servers, the address the network monitors probe, the game's store
-// page and the maker's walkthrough site that the bridge's page buttons open.
+// page, the maker's walkthrough site that the bridge's page buttons open, the maker's
+// developer page in the store (the title's more-games button) and the store pages of the
+// maker's other games that the gallery's last four tiles open.
 //
 //   "assetServer", "assetServerFallback"           the level servers' base addresses; a base
 //                                                  without its final "/" gets one
 //   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...,
+//             "developerPage": ..., "playNowPage": ..., "otherGamePages": [m1, m2, m3],
 //             "developerControls": false}   the debug controls that empty the debug text
 //                                            and clear the coins
 //   "ads": {"rewardedUnitId": "quorvane-rewarded-coins"}   the rewarded-video unit's id
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +27,12 @@ struct ShellConfig {
     std::string networkProbe;  // empty: the primary level server
     std::string storePage = "https://play.google.com/store/apps/details?id=air.com.quorvane.game";
     std::string walkthroughSite = "https://www.quorvane.com/walkthroughs/";
+    std::string developerPage = "https://play.google.com/store/apps/developer?id=Quorvane+Games";
+    std::string playNowPage = "https://play.google.com/store/apps/details?id=air.com.quorvane.manor";
+    std::array<std::string, 3> otherGamePages = {
+        "https://play.google.com/store/apps/details?id=air.com.quorvane.lighthouse",
+        "https://play.google.com/store/apps/details?id=air.com.quorvane.observatory",
+        "https://play.google.com/store/apps/details?id=air.com.quorvane.clocktower"};
     bool developerControls = false;
     std::string rewardedUnitId = "quorvane-rewarded-coins";
 };

@@ -127,6 +127,7 @@ void ShellGame::start() {
         host_.scheduler, host_.stage, host_.classes, host_.behaviours, host_.audio, host_.config, host_.bundleDir,
         storage_, host_.http, *consent_, *rewarded_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
         program_, host_.requestQuit});
+    services_->pointer = host_.pointer;
     registerShellBehaviours(host_.behaviours, *services_);
 
     if (!host_.classes.hasPackage(kAppPackage)) {

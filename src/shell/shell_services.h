@@ -38,6 +38,9 @@ class TextTable;
 namespace qv::system {
 class DisplayMode;
 }
+namespace qv::input {
+class PointerRouter;
+}
 
 namespace qv::shell {
 
@@ -71,6 +74,8 @@ struct ShellServices {
     // The shell standing on the stage, set by the shell itself while it lives; the behaviours
     // of its translated clips read its language.
     GameShell* shell = nullptr;
+    // The finger on the stage, for the touch scrollers; null where there is no touch input.
+    input::PointerRouter* pointer = nullptr;
 };
 
 }  // namespace qv::shell

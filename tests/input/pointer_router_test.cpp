@@ -159,4 +159,23 @@ TEST_F(InputTest, CancelEndsTheTouchWithoutReleaseOrTap) {
 }
 
 }  // namespace
+TEST_F(InputTest, ReleaseHandlersSeeWhereTheTouchBegan) {
+    auto a = box("a", 0, 0, 100, 100);
+    auto b = box("b", 200, 0, 100, 100);
+    std::vector<std::string> seen;
+    for (auto* clip : {a.get(), b.get()}) {
+        clip->addEventListener(EventType::Release, "seen", [&](const display::Event&) {
+            auto pressed = router.pressTarget();
+            seen.push_back(pressed ? pressed->name() : "none");
+        });
+    }
+    router.press({10, 10});
+    EXPECT_EQ(router.pressTarget()->name(), "a.bg");  // the innermost object
+    router.release({210, 10});
+    router.press({500, 500});  // on nothing
+    router.release({10, 10});
+    EXPECT_EQ(seen, (std::vector<std::string>{"a.bg", "none"}));
+    EXPECT_EQ(router.pressTarget(), nullptr);  // between touches
+}
+
 }  // namespace qv::input::testing

@@ -16,6 +16,14 @@ using record::Map;
 
 level1::Data_1& data(runtime::SceneClip& scene) { return static_cast<level1::GameMc_1&>(scene).data(); }
 
+// A game in progress whose door is free: items 9 and 10 are taken, so the room's two hotspots
+// over the door are hidden.
+Map doorFree(Map more = {}) {
+    Map rec{{"saved", "saved"}, {"obj_taken9", true}, {"obj_taken10", true}};
+    for (const auto& [key, value] : more) rec[key] = value;
+    return rec;
+}
+
 TEST_F(LevelFixture, HandOverReportsTheStartBindsTheShellsOwnRecordAndStopsOnStart) {
     host.records[1] = Map{{"saved", "saved"}, {"timeCount", 12}};
     enter(1, false);
@@ -72,7 +80,12 @@ TEST_F(LevelFixture, RecordsResumeInASceneTheLevelHasAndBadOnesStartAfresh) {
         EXPECT_EQ(scene().currentLabel(), c.scene);
         EXPECT_FALSE(data(scene()).puzzlesolved[8]);
         EXPECT_TRUE(data(scene()).invShownHint.empty());
-        if (!c.keepsRecord) EXPECT_TRUE(record().empty()) << "emptied as a fresh game";
+        if (!c.keepsRecord) {
+            // Emptied as a fresh game: the room then only writes where it is.
+            EXPECT_FALSE(record().has("saved"));
+            EXPECT_FALSE(record().has("puzzlesolved8"));
+            EXPECT_EQ(record()["labelname"].asText(), "main1");
+        }
         removeLevel();
     }
 }
@@ -170,6 +183,7 @@ TEST_F(LevelFixture, ALockedSceneLetsNoTouchThroughToWhatLiesBeneath) {
     for (auto type : {display::EventType::Press, display::EventType::Tap})
         beneath->addEventListener(type, "count", [&](const display::Event&) { ++touches; });
     stage.root().addChildAt(beneath, 0);
+    host.records[1] = doorFree();
     enter(1);
     advance(runtime::SceneClip::kGameStartDelay);
     int doorTaps = 0;
@@ -266,7 +280,7 @@ constexpr time::Millis kDoorToEndText = runtime::SceneClip::kDoorDelay + 19 * 10
 constexpr time::Millis kAnimation = 48 * 1000 / 24 + 100;
 
 TEST_F(LevelFixture, TheDoorLeadsToTheEndTextAndTheCompletionWithItsScore) {
-    host.records[1] = Map{{"saved", "saved"}, {"timeCount", 122}};
+    host.records[1] = doorFree({{"timeCount", 122}});
     int completions = 0;
     host.onSharedObject = [&] {
         ++completions;
@@ -309,10 +323,10 @@ TEST_F(LevelFixture, TheDoorLeadsToTheEndTextAndTheCompletionWithItsScore) {
 TEST_F(LevelFixture, ALevelRemovedDuringTheDoorOrTheAnimationFiresNothing) {
     for (const bool duringAnimation : {false, true}) {
         SCOPED_TRACE(duringAnimation ? "during the completion animation" : "during the door's 200 ms");
-        host.records[1] = Map{};
+        host.records[1] = doorFree();
         host.log.clear();
         enter(1);
-        advance(runtime::SceneClip::kGameStartDelay + 1000);  // a first tick marks the game saved
+        advance(runtime::SceneClip::kGameStartDelay + 1000);
         tap("door");
         if (duringAnimation) {
             advance(kDoorToEndText);

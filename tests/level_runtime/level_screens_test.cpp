@@ -4,6 +4,7 @@
 // completion screen with its score. Written to out/screens/ of the build tree.
 #include "level_runtime/level_fixture.h"
 
+#include "level/level1/game_mc_1.h"
 #include "platform/render/software_canvas.h"
 
 namespace qv::level::test {
@@ -22,7 +23,8 @@ protected:
         ASSERT_TRUE(saved) << saved.error();
     }
     void play() {
-        host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}};
+        // Items 9 and 10 taken: the hotspots over the door are hidden.
+        host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}, {"obj_taken9", true}, {"obj_taken10", true}};
         enter(1);
         bridge.coins = 50;
         scene().updatecoins();
@@ -73,6 +75,38 @@ TEST_F(LevelScreens, EndTextCompletionAnimationAndCong) {
     advance(3000);
     ASSERT_EQ(scene().currentLabel(), "cong");
     save("cong");
+}
+
+TEST_F(LevelScreens, Level1sRoomExamineViewAndCloseUps) {
+    host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}};
+    enter(1);
+    advance(runtime::SceneClip::kGameStartDelay);
+    for (const char* label : {"main1", "iner1", "zoom1", "zoom2", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9",
+                              "zoom12", "zoom13"}) {
+        scene().gotoAndStop(label);
+        save(label);
+    }
+}
+
+TEST_F(LevelScreens, Level1sInventoryWithItems) {
+    host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}, {"tutovar", true}};
+    enter(1);
+    advance(runtime::SceneClip::kGameStartDelay);
+    auto& game = static_cast<level1::GameMc_1&>(scene());
+    for (int id : {3, 4, 9, 10}) {
+        game.clickFunction(id, "obj_taken" + std::to_string(id), {200, 300});
+        advance(level1::GameMc_1::kFlight + level1::GameMc_1::kGrow + 50);
+    }
+    game.clickFunction(2, "obj_taken2", {200, 300});
+    advance(level1::GameMc_1::kFlight / 2);
+    save("inventory-flight");
+    advance(level1::GameMc_1::kFlight + level1::GameMc_1::kGrow);
+    bridge.str3 = "5";
+    game.downFun(*game.slot(2));
+    game.upFun({500, 300});  // dragged off and released on nothing
+    game.downFun(*game.slot(4));
+    game.followFinger({600, 320});
+    save("inventory-drag");
 }
 
 TEST_F(LevelScreens, AStandInLevel) {

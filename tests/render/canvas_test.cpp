@@ -61,6 +61,34 @@ TEST_F(CanvasTest, InvisibleParentHidesItsChildrenAndZeroAlphaDrawsNothing) {
     EXPECT_TRUE(isRed(at(25, 25)));
 }
 
+TEST_F(CanvasTest, ClipWithAWindowShowsItsChildrenOnlyInsideIt) {
+    // A strip wider than its window, moved as a scroller moves it, with a glowing child
+    // (drawn offscreen, so the renderer's clip must survive the change of target).
+    auto window = std::make_shared<Clip>();
+    window->setPosition(100, 100);
+    window->setClipRect(display::Rect{0, 0, 200, 50});
+    auto strip = std::make_shared<Clip>();
+    strip->setX(-50);
+    auto glowing = rectShape(100, 0, 10, 10, kRed);
+    glowing->setGlow(display::GlowFilter{0xFFFF00, 4, 4, 1});
+    strip->addChild(glowing);
+    strip->addChild(rectShape(0, 0, 600, 50, kRed));
+    window->addChild(strip);
+    root().addChild(window);
+    root().addChild(rectShape(400, 200, 10, 10, kRed));  // after the window: not clipped
+    draw();
+    EXPECT_TRUE(isRed(at(100, 100)));
+    EXPECT_TRUE(isRed(at(299, 149)));
+    EXPECT_TRUE(isBlack(at(99, 120)));
+    EXPECT_TRUE(isBlack(at(300, 120)));
+    EXPECT_TRUE(isBlack(at(200, 150)));
+    EXPECT_TRUE(isRed(at(405, 205)));
+    // Bounds and touches end at the window too.
+    EXPECT_DOUBLE_EQ(window->stageBounds().width, 200);
+    EXPECT_EQ(stage.hitTest({150, 120}), strip->getChildAt(1).get());
+    EXPECT_EQ(stage.hitTest({320, 120}), nullptr);
+}
+
 TEST_F(CanvasTest, LaterChildrenDrawOverEarlierOnes) {
     root().addChild(rectShape(0, 0, 50, 50, kRed));
     root().addChild(rectShape(25, 0, 50, 50, 0xFF00FF00));

@@ -1,7 +1,7 @@
 // The whole shell on a virtual clock: platform services as the app makes them (sound on the
 // recording output), the stand-in packages in a bundle folder of the test's own, a fresh
-// private storage folder, the scriptable consent and rewarded-video services and a link opener
-// that records.
+// private storage folder, the scriptable consent and rewarded-video services, a link opener
+// that records and a finger.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/audio/recording_backend.h"
 #include "platform/display/stage.h"
+#include "platform/input/pointer_router.h"
 #include "platform/host/game.h"
 #include "platform/net/http_client.h"
 #include "platform/system/display_mode.h"
@@ -59,7 +60,7 @@ public:
         ASSERT_TRUE(written_);
         services_ = std::make_unique<host::Services>(host::Services{
             scheduler_, stage_, behaviours_, classes_, audio_, display_, http_, config_, bundlePath_.string(),
-            data_.path().string(), true, {}, [this] { ++quitRequests; }});
+            data_.path().string(), true, {}, [this] { ++quitRequests; }, &router_});
         auto consent = std::make_unique<ads::ScriptableConsentService>(scheduler_);
         consent_ = consent.get();
         ShellGameParts parts;
@@ -123,6 +124,12 @@ public:
     net::HttpClient& http() { return http_; }
     packages::BehaviourRegistry& behaviours() { return behaviours_; }
     display::Stage& stage() { return stage_; }
+    input::PointerRouter& router() { return router_; }
+    // A finger down and up at stage points, without time between.
+    void tapAt(display::Point p) {
+        router_.press(p);
+        router_.release(p);
+    }
     const std::filesystem::path& dataDir() const { return data_.path(); }
     std::string label() { return shell().currentLabel(); }
     template <class T = display::Clip>
@@ -144,6 +151,7 @@ private:
     nlohmann::json config_;
     time::Scheduler scheduler_;
     display::Stage stage_{scheduler_};
+    input::PointerRouter router_{stage_};
     packages::BehaviourRegistry behaviours_;
     packages::ClassSpace classes_{behaviours_};
     audio::RecordingBackend* soundOut_ = new audio::RecordingBackend(16);  // owned by audio_

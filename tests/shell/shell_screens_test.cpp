@@ -1,7 +1,8 @@
 // Pictures of the shell on the art's own packages, for people to look at: the logo
 // animation at three moments, the advert panel in three languages, the exit dialog, the
-// pause popup and the desktop's rewarded video over the title, written to out/screens/ of the
-// source tree.
+// pause popup, the desktop's rewarded video over the title, the title, the gallery with
+// completed, in-progress and new tiles, and the story panel, written to out/screens/ of the
+// build tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@
 namespace qv::shell::test {
 namespace {
 
-const std::filesystem::path kScreens = std::filesystem::path(QV_SOURCE_DIR) / "out" / "screens";
+const std::filesystem::path kScreens = std::filesystem::path(QV_BINARY_DIR) / "out" / "screens";
 const nlohmann::json kQuiet = {{"ads", {{"consent", {{"status", "notRequired"}}}}}};
 
 void save(ShellHarness& h, const std::string& name) {
@@ -121,6 +122,41 @@ TEST(ShellScreens, TheRewardedVideoWhilePlayingClosableAndEarned) {
         EXPECT_EQ(h.stage().root().findByPath("rewardedVideo"), nullptr);
         EXPECT_EQ(h.game().recordValue("tcoin"), nlohmann::json(60)) << languge;
     }
+}
+
+
+// A returning player with levels 1 to 3 completed and level 5 in progress.
+void returningPlayer(ShellHarness& h, const char* languge, bool storySeen) {
+    h.prepareRecord([&](record::Map& rec, StateFields& f) {
+        f.totalCoins = 135;
+        rec["LangEnter"] = true;
+        rec["languge"] = languge;
+        rec["IEntered"] = true;
+        rec["story_var"] = storySeen;
+        rec["completed"] = record::Map{{"Game1", true}, {"Game2", true}, {"Game3", true}};
+        rec["arrcurrentLevel"] = record::Array{std::int32_t(0), std::int32_t(5)};
+    });
+    h.start();
+    h.advanceTo(kRouteAt);
+}
+
+TEST(ShellScreens, TheTitleInThreeLanguages) {
+    for (const char* languge : {"english", "arabic", "japanese"}) {
+        ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+        returningPlayer(h, languge, true);
+        ASSERT_EQ(h.label(), "title1");
+        save(h, std::string("title-") + languge + ".png");
+    }
+}
+
+TEST(ShellScreens, TheGalleryAndTheStory) {
+    ShellHarness h(QV_BUNDLE_DIR, kQuiet);
+    returningPlayer(h, "english", false);
+    h.shell().gotoAndStop("gameselection1");
+    h.advanceBy(600);  // the tiles are armed, the blocker gone
+    save(h, "gallery-story.png");
+    h.shell().closefun();
+    save(h, "gallery-tiles.png");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "shell/stub_packages.h"
 
 #include <fstream>
+#include <map>
 
 #include "archive_writer.h"
 #include "shell/ui_packages.h"
@@ -83,7 +84,83 @@ Result<std::monostate> writePackage(const std::filesystem::path& dir, const json
 
 }  // namespace
 
-std::string stubPanelClass(const std::string& package) { return package + "_mc"; }
+std::string stubPanelClass(const std::string& package) {
+    static const std::map<std::string, std::string> names = {
+        {"BG_panel", "bgpanel_mc"},
+        {"TITLE_panel", "title_panel_mc"},
+        {"STORY_panel", "story_panel_mc"},
+        {"EARNCOIN_panel", "earncoin_panel_mc"},
+        {"LEVELS_panel", "levels_panel_mc"},
+        {"TUTORIAL_panel", "playpanel_mc"},
+        {"languge_panel", "langugepanel_mc1"},
+        {"SKIP_panel", "mcSkipPuzzleContainer_mc"},
+        {"WALK_panel", "mcWalkthrough_mc"},
+        {"VIDEOHINT_panel", "mcVideoPuzzleContainer_mc"},
+        {"HINT_panel", "mcHintPuzzleContainer_mc"},
+        {"MOREGAME_panel", "morepanel_mc"},
+        {"MOREGAME_ICON_panel", "moregame_icon_mc"},
+    };
+    auto it = names.find(package);
+    return it != names.end() ? it->second : package + "_mc";
+}
+
+namespace {
+
+// A button of a panel package: a box that takes touches as a whole.
+json panelButton(double w, double h) {
+    return {{"mouseChildren", false}, {"placements", json::array({{{"name", "face"}, {"shape", box(w, h)}}})}};
+}
+
+json titlePanelClasses() {
+    json p = json::array({textPlacement("txtCoins", 1, 1, 80, 28),
+                          placed("earnbtn", "TitleStubButton", 226, 16),
+                          placed("start_mc", "TitleStubButton", 636, 140),
+                          placed("earnbtn1", "TitleStubButton", 636, 258),
+                          placed("moreGames", "TitleStubButton", 636, 346),
+                          placed("setting_mc", "TitleStubButton", 582, 452),
+                          placed("share_btn", "TitleStubButton", 692, 452),
+                          placed("news_btn", "TitleStubNews", 802, 452),
+                          placed("support", "TitleStubButton", 912, 452)});
+    return {{"title_panel_mc", {{"placements", p}}},
+            {"TitleStubButton", panelButton(64, 64)},
+            {"TitleStubNews", {{"placements", json::array({{{"name", "face"}, {"shape", box(64, 64)}},
+                                                           placed("exm", "TitleStubBadge", 52, -6)})}}},
+            {"TitleStubBadge", shapeClass(20, 20)}};
+}
+
+// The strip as the art lays it out: a cover, the tiles in columns of two, then the other games.
+json levelsPanelClasses() {
+    json p = json::array({{{"name", "strip"}, {"shape", box(3200, 375, "#202020")}},
+                          textPlacement("txt2", 1, 1, 15, 40),
+                          placed("story_btn", "LevelsStubButton", 18, 262)});
+    json tile = {{"frames", 4}, {"autoPlay", false}, {"mouseChildren", false},
+                 {"placements", json::array({{{"name", "face"}, {"shape", box(150, 160)}}})}};
+    json classes = {{"LevelsStubTile", tile}, {"LevelsStubButton", panelButton(150, 160)}};
+    for (int n = 1; n <= 30; ++n) {
+        p.push_back(placed("a" + std::to_string(n), "LevelsStubTile", 250 + (n - 1) / 2 * 172, 14 + (n - 1) % 2 * 182));
+    }
+    const double x0 = 250 + 15 * 172 + 20;
+    for (int i = 0; i < 3; ++i) {
+        p.push_back(placed("m" + std::to_string(i + 1), "LevelsStubButton", x0 + i / 2 * 172, 14 + i % 2 * 182));
+    }
+    p.push_back(placed("play_now", "LevelsStubButton", x0 + 172, 196));
+    classes["levels_panel_mc"] = {{"placements", p}};
+    return classes;
+}
+
+// A story taller than its 450-unit window, so it scrolls.
+json storyPanelClasses() {
+    json content = {{"placements", json::array({{{"name", "area"}, {"shape", box(780, 900, "#f0f0f0")}}})}};
+    json viewport = {{"placements", json::array({placed("mcContent", "StoryStubContent", 0, 0)})}};
+    json panel = {{"placements", json::array({{{"name", "card"}, {"shape", box(860, 520, "#f0f0f0")}},
+                                              placed("viewport", "StoryStubViewport", 40, 64),
+                                              placed("closebtn", "StoryStubButton", 812, -18)})}};
+    return {{"story_panel_mc", panel}, {"StoryStubViewport", viewport}, {"StoryStubContent", content},
+            {"StoryStubButton", panelButton(64, 64)}};
+}
+
+}  // namespace
+
 
 json stubAppManifest() {
     json labels = {{"declaration", 2}, {"purchase", 3}, {"ganalytics", 4}, {"admob", 5},
@@ -106,6 +183,21 @@ json stubAppManifest() {
         placed("consentrtpopup", "StubWaitPopup", 300, 200, 8, 20),
         placed("exit_panel", "StubExitDialog", 100, 100, 8, 20),
         placed("popupMc", "StubPausePopup", 200, 100, 1, 20),
+        // the title
+        placed("titlemc", "StubHolder", 0, 0, 9, 9),
+        placed("homebtn", "StubButton", 928, 18, 9, 9),
+        placed("rewardPanel", "StubBox", 400, 300, 9, 9),
+        placed("Hmc1", "StubHolder", 0, 0, 9, 11),
+        placed("earnmc1", "StubHolder", 0, 0, 9, 11),
+        placed("Vmc1", "StubHolder", 0, 0, 9, 11),
+        placed("Smc1", "StubHolder", 0, 0, 9, 11),
+        placed("Wmc1", "StubHolder", 0, 0, 9, 11),
+        // the gallery
+        placed("TGame1", "StubGallery", 0, 0, 10, 10),
+        placed("news_btn", "StubNewsButton", 748, 18, 10, 10),
+        placed("share_btn", "StubButton", 840, 18, 10, 10),
+        placed("support", "StubButton", 932, 18, 10, 10),
+        placed("Stmc1", "StubHolder", 0, 0, 10, 10),
         // the level page
         placed("bgmc", "StubBackgroundPanel", 0, 0, 11, 11),
         placed("LoaderBar", "StubLoaderBar", 262, 372, 11, 11),
@@ -116,6 +208,13 @@ json stubAppManifest() {
         placed("tips_txt", "StubTips", 262, 420, 11, 11),
         placed("MC", "StubHolder", 0, 0, 11, 11),
     });
+    json gallery = {{"frames", 3}, {"autoPlay", false}, {"behaviour", "LevelGallery"},
+                    {"placements", json::array({placed("levelmc", "StubHolder", 87, 150, 2, 2),
+                                                placed("level_panel", "StubBlocker", 60, 128, 2, 2),
+                                                placed("Homebtn", "StubButton", 24, 18, 2, 2),
+                                                placed("coming", "StubBox", 412, 30, 2, 2)})}};
+    json newsButton = {{"placements", json::array({{{"name", "face"}, {"shape", box(60, 60)}},
+                                                   placed("exm", "StubBox", 52, -6)})}};
     json adsPanel = {{"placements", json::array({
                          {{"name", "card"}, {"shape", box(600, 300, "#f0f0f0")}},
                          placed("txt77", "StubText77", 20, 20),
@@ -178,6 +277,10 @@ json stubAppManifest() {
           {"StubSpinner", spinner},
           {"StubCornerButton", corner},
           {"StubPausePopup", pausePopup},
+          {"StubHolder", {{"placements", json::array()}}},
+          {"StubBlocker", {{"mouseChildren", false}, {"placements", json::array({{{"name", "veil"}, {"shape", box(904, 420)}}})}}},
+          {"StubGallery", gallery},
+          {"StubNewsButton", newsButton},
           {"StubExitDialog", exitDialog},
           {"StubNotice", selfManaged("ShellNotice", 1, {placed("btnClose", "StubButton", 200, 0),
                                                          placed("txt", "StubText77", 0, 40)})},
@@ -217,9 +320,11 @@ json stubKitManifest(bool withRoot) {
 }
 
 json stubPanelManifest(const std::string& package) {
-    return {{"name", package},
-            {"format", 1},
-            {"classes", {{stubPanelClass(package), shapeClass(100, 100)}}}};
+    json classes = {{stubPanelClass(package), shapeClass(100, 100)}};
+    if (package == "TITLE_panel") classes = titlePanelClasses();
+    if (package == "LEVELS_panel") classes = levelsPanelClasses();
+    if (package == "STORY_panel") classes = storyPanelClasses();
+    return {{"name", package}, {"format", 1}, {"classes", classes}};
 }
 
 Result<std::monostate> writeStubPackages(const std::filesystem::path& dir, const StubOptions& options) {

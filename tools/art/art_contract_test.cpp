@@ -69,7 +69,7 @@ TEST_F(ArtContract, FrameCountsAndBehavioursThatCodeReliesOn) {
         {"GameShell", "consentrtpopup.pros", 8, 118, ""},
         {"GameShell", "exit_panel", 8, 2, ""},
         {"GameShell", "exit_panel.mc", 8, 2, ""},
-        {"GameShell", "TGame1", 10, 3, ""},
+        {"GameShell", "TGame1", 10, 3, "LevelGallery"},
         {"GameShell", "tips_txt", 11, 5, ""},
         {"GameShell", "LoaderBar", 11, 100, ""},
         {"GameShell", "LoaderBar1", 11, 55, ""},
@@ -159,7 +159,7 @@ TEST_F(ArtContract, NamedPartsAreWhereCodeLooks) {
         {"title_panel_mc", 1, {"txtCoins", "start_mc", "setting_mc", "earnbtn", "earnbtn1", "moreGames", "share_btn",
                                "news_btn.exm", "support"}},
         {"levels_panel_mc", 1, with(tiles, {"m1", "m2", "m3", "play_now", "story_btn", "txt2"})},
-        {"story_panel_mc", 1, {"mcContent", "closebtn"}},
+        {"story_panel_mc", 1, {"viewport.mcContent", "closebtn"}},
         {"bgpanel_mc", 1, {"bg"}},
         {"langugepanel_mc1", 1, with(langs, {"lang_btn"})},
         {"playpanel_mc", 1, {"playpanel", "skipbtn"}},
@@ -230,6 +230,19 @@ TEST_F(ArtContract, NoTouchTextsLetTouchesThrough) {
                 EXPECT_FALSE(symbol->mouseEnabled) << cls;
             }
         }
+    }
+}
+
+// The shell's buttons under the debug text in the top left corner still take their taps.
+TEST_F(ArtContract, TheDebugTextLetsTouchesThrough) {
+    auto shell = make("GameShell");
+    ASSERT_TRUE(shell);
+    for (int frame : {9, 10, 11}) {
+        shell->gotoAndStop(frame);
+        auto inftxt = shell->childByPath("inftxt");
+        ASSERT_TRUE(inftxt);
+        const display::Point corner = inftxt->stageBounds().centre();
+        for (auto* hit = shell->hitTest(corner); hit; hit = hit->parent()) EXPECT_NE(hit, inftxt.get()) << frame;
     }
 }
 

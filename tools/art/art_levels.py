@@ -4,11 +4,11 @@ end text, the completion animation "RfgameCong1" and the completion screen. Leve
 stand-in levels 2 to 30 differ in their room's colours, their scene clip's behaviour and where
 they are placed (the app's bundle or the asset server)."""
 
-import os
 
 from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, INK, LAMP, MIST, NIGHT, SHADE, STONE, C, Package, S, T, alpha,
                      circle, ellipse, polygon, rect, rrect, star, style)
 from art_widgets import card, icon
+import art_level1
 
 # The scene clip's timeline (the frame numbers are part of the levels' code contract).
 FRAMES = 42
@@ -32,31 +32,15 @@ def room_tone(number):
     return ROOM_TONES[0] if number == 1 else ROOM_TONES[1 + (number - 2) % (len(ROOM_TONES) - 1)]
 
 
-def sounds_of(folder):
-    """Every file of the package's sounds/ folder, as a sound named after its stem."""
-    out = {}
-    path = os.path.join(folder, "sounds")
-    if os.path.isdir(path):
-        for f in sorted(os.listdir(path)):
-            stem, ext = os.path.splitext(f)
-            if ext in (".ogg", ".wav"):
-                out[stem] = "sounds/" + f
-    return out
-
-
 class LevelPackage(Package):
     """A level package: translated texts take the bridge's language ("LanguageText")."""
 
-    def __init__(self, name, table, place, comment, sounds_folder):
+    def __init__(self, name, table, place, comment):
         super().__init__(name, table, family="", place=place, comment=comment)
-        self.sounds_folder = sounds_folder
 
-    def manifest(self):
-        m = super().manifest()
+    def manifest(self, sounds=None):
+        m = super().manifest(sounds)
         m["_generated"] = "Made by tools/art/make_level_packages.py: change the script, not this file."
-        sounds = sounds_of(self.sounds_folder)
-        if sounds:
-            m["sounds"] = sounds
         return m
 
 
@@ -172,7 +156,7 @@ def level_title(pkg, number, y):
 
 def build_level(table, number, behaviour, place, comment, assets_dir):
     name = "QGame%d" % number
-    pkg = LevelPackage(name, table, place, comment, os.path.join(assets_dir, name))
+    pkg = LevelPackage(name, table, place, comment)
     tone = room_tone(number)
     wall, shade, floor, accent = tone
     hold = holder(pkg)
@@ -185,7 +169,8 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
     def H(n, x=0, y=0, frm=None, to=None):
         return C(hold, n, x, y, frm=frm, to=to)
 
-    content = pkg.cls(name + ".mcContent", [C(pkg.cls(name + ".mcContainer", [H("inventoryUI")]), "mcContainer")])
+    slots = art_level1.inventory(pkg, hold) if number == 1 else []
+    content = pkg.cls(name + ".mcContent", [C(pkg.cls(name + ".mcContainer", [H("inventoryUI")] + slots), "mcContainer")])
     hint_box = pkg.cls(name + ".mcHintContainer", [H("mcHint")])
     tagline = pkg.text("startprompt.tzt3", style(26, CREAM, "center", False, True, 640, 80), pkg.lt_nt())
     inst_title = pkg.text("howtoplay.title", style(40, LAMP, "center", True, False, 800), pkg.lt_nt())
@@ -215,14 +200,19 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         C(backdrop, "room", frm=21, to=21),
         C(door, "door", 430, 128, frm=21, to=21),
         S([rect(0, 0, 1024, 600, shade)], "view", frm=22, to=39),
+    ]
+    # Level 1's own scenes: the room's furniture and hotspots (over the door), the close-ups.
+    if number == 1:
+        scene += art_level1.scenes(pkg, LABELS["main1"])
+    scene += [
         # end text and completion
         S(end_art, "endart", frm=40, to=40),
         C(end_text, "tzt4", 252, 190, frm=40, to=40, visible=False),
         S(cong_art, "congart", frm=41, to=41),
         # holders of the game screen, over every room and the end
         H("zoomUI", frm=g, to=40),
-        C(content, "mcContent", frm=g, to=40),
         H("scrollMc", frm=g, to=41),
+        C(content, "mcContent", frm=g, to=40),  # the slots show in the bar's window, over it
         H("mcGamePlayUiContainer", frm=g, to=41),
         H("puzzC_UI", frm=g, to=40),
         C(hint_box, "mcHintContainer", frm=4, to=41),
@@ -230,6 +220,8 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         H("congUI2", frm=g, to=41),
         H("congUI", frm=41, to=41),
     ]
+    if number == 1:
+        scene.append(H("pobjMc", 963, 268, frm=g, to=40))  # where a picked-up item flies
     scene += level_title(pkg, number, 38)
     scene_cls = pkg.cls("GameMc_%d" % number, scene, frames=FRAMES, labels=LABELS, behaviour=behaviour,
                         auto_play=False, comment="The level's scene clip: every screen of the level is a frame.")

@@ -75,17 +75,20 @@ def title_panel(table):
 
 def story_panel(table):
     pkg = Package("STORY_panel", table, comment="The story, opened over the gallery.")
-    w, h = 860, 520
-    x, y = (1024 - w) // 2, 40
+    # The card holds the story's 800 × 450 window below its heading.
+    w, h = 860, 564
+    x, y = (1024 - w) // 2, 18
     text = pkg.text("story.mccontent", style(24, INK, "left", False, True, 760, 400), pkg.lt_nt())
     content = pkg.cls("story_content", [S(rect(0, 0, 780, 420, alpha("#f6eedb", 0.01)), "area"),
                                         C(text, "txt", 10, 0)],
                       comment="mcContent: scrolls under the finger; its backing takes the drag.")
+    viewport = pkg.cls("story_viewport", [C(content, "mcContent")],
+                       comment="The story's window: mcContent at (0, 0) is the story's top.")
     p = [S(dimmer(), "dim"), S(card(w, h), "card", x, y),
          S(icon("book", x + 40, y + 28, 44, "#8a6d3b"), "icon"),
          C(pkg.text("story.title", style(34, INK, "left", True, False, 600)), "title", x + 96, y + 28),
          S(rect(x + 40, y + 88, w - 80, 3, alpha("#b89a63", 0.6)), "rule"),
-         C(content, "mcContent", x + 40, y + 104),
+         C(viewport, "viewport", x + 40, y + 104),
          C(round_button(pkg, "StoryCloseButton", 64, "close", "coral"), "closebtn", x + w - 48, y - 18)]
     pkg.cls("story_panel_mc", p, comment="The story panel: mcContent and closebtn.")
     return pkg

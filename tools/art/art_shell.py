@@ -33,7 +33,8 @@ def gallery_clip(pkg):
          C(blocker, "level_panel", **_on(2)),
          C(home, "Homebtn", 24, 18, **_on(2)),
          C(coming, "coming", 412, 30, **_on(2))]
-    return pkg.cls("ShellGallery", p, frames=3, labels=None, auto_play=False, comment=gallery_clip.__doc__)
+    return pkg.cls("ShellGallery", p, frames=3, labels=None, auto_play=False, behaviour="LevelGallery",
+                   comment=gallery_clip.__doc__)
 
 
 def level_page_parts(pkg):
@@ -82,6 +83,10 @@ def build(table):
     gift, gift_box, gift_notice = dialogs.gift_box(pkg)
     debug = dialogs.debug_controls(pkg)
     gallery = gallery_clip(pkg)
+    # The debug text lies over the top left corner of every screen: it must not take the
+    # touches meant for the buttons below it.
+    debug_text = pkg.cls("ShellDebugText", [T("", style(16, MIST, "left", False, True, 640, 160), "txt")],
+                         mouse_enabled=False, mouse_children=False, comment="inftxt: the debug lines.")
 
     bg_logo = pkg.image("logo_bg.svg", logo_background())
     bg_start = pkg.image("startup_bg.svg", startup_background())
@@ -136,7 +141,7 @@ def build(table):
         C(exit_panel, "exit_panel", frm=8, to=20),
         C(pause, "popupMc", frm=1, to=20),
         T("", style(18, MIST, "left", False, False, 240), "VerTxt", 52, 570, frm=2, to=20),
-        T("", style(16, MIST, "left", False, True, 640, 160), "inftxt", 48, 6, to=20),
+        C(debug_text, "inftxt", 48, 6, to=20),
         C(debug, "btn", 4, 556, to=20),
         C(debug, "clBtn", 980, 556, to=20),
     ]

@@ -1,9 +1,19 @@
 // GameMc_1 (behaviour "GameMc_1"), level 1's scene clip: the shared flows of the level
 // runtime on level 1's state object Data_1, with the 42 frames of its timeline (see
-// docs/level-runtime.md). Level 1's rooms, items, puzzles, hints, intro and tutorial fill
-// the runtime's hooks as they come.
+// docs/level-runtime.md), level 1's scene navigation (scene_navigation.cpp: the tap dispatch
+// by control name, the entry script of every scene, the examine view) and its inventory
+// (inventory.cpp: the 49 slots, pick-up, use, scroll). See docs/level1.md. Level 1's scene
+// objects, hints, intro and tutorial fill the runtime's hooks as they come.
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include <string_view>
+
+#include "content/text_table.h"
 #include "level/level1/data_1.h"
 #include "level/runtime/scene_clip.h"
 
@@ -13,11 +23,104 @@ class GameMc_1 : public runtime::SceneClip {
 public:
     static constexpr const char* kBehaviour = "GameMc_1";
     static constexpr int kFrames = 42;
+    static constexpr const char* kRoom = "main1";
+    static constexpr const char* kExamineView = "iner1";
+    // Level 1's scenes: the room, the examine view and the close-ups it uses. Navigation and
+    // the resume reach only these; the other views of the timeline are never shown.
+    static constexpr std::array<std::string_view, 12> kScenes = {
+        "main1", "iner1", "zoom1", "zoom2", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9", "zoom12", "zoom13"};
 
     Data_1& data() const { return static_cast<Data_1&>(state()); }
 
+    // ---- navigation
+    // The tap handler of the scene clip: goes by the name of the innermost tapped control.
+    void zoomFun(const display::Event& e);
+    // Acts on a tapped control's name as zoomFun does (the dispatch table).
+    void navigateByName(const std::string& name);
+    // The inventory's press on item 9: the examine view opens over the current scene with
+    // the pressed slot hidden.
+    void openExamineView(display::DisplayObject& slot);
+
+    // ---- inventory (inventory.cpp)
+    static constexpr int kScrollSteps = 15;
+    static constexpr double kScrollStep = 280;
+    static constexpr double kScrollSettle = 4;
+    static constexpr time::Millis kFlight = 500;
+    static constexpr time::Millis kGrow = 200;
+    // The pick-up of item `id` whose flag is `flagName`, from the stage point `from`: false
+    // (and nothing set) when the item is already held or used, or all 49 slots are held.
+    bool clickFunction(int id, const std::string& flagName, display::Point from);
+    void hideinventary();
+    void downFun(display::Clip& slot);
+    void upFun(display::Point at);
+    // A touch that ends without a release (cancelled, or the finger left the stage): the
+    // pressed item goes back to its slot and nothing is used.
+    void dragCancelled();
+    // While an item is pressed, its slot follows the finger at `at` (stage units).
+    void followFinger(display::Point at);
+    void rearrange();
+    void restore();
+    void onArrowUP();
+    void onArrowDown();
+    std::shared_ptr<display::Clip> slot(int k) const;
+    int itemIn(int k) const;  // the item of slot k, or 0
+
+    std::array<bool, runtime::kInventorySlots + 2> placed{};  // slot k is occupied
+    std::vector<display::Point> posXY;  // home positions; entry 0 unused (posXarray, posYarray)
+    int scr_count = 0;
+    double Nx = 0, Ny = 0, Nx1 = 0, Ny1 = 0;
+    bool clicked = false;
+    std::shared_ptr<display::Clip> globalMc;
+    int CFrameL = 0;
+
+    std::string backFrame;  // back target of the current close-up
+    std::string lastFrame;  // the scene the examine view was opened from
+    std::string lastobj;    // the inventory slot whose item is being examined
+    bool closecheck = false;  // the back arrow and the close button are allowed
+    bool hintcheck = false;   // automatic hints allowed (read by the hint engine)
+    bool invhintcheck = false;
+
 protected:
     std::shared_ptr<runtime::LevelState> makeState() override { return std::make_shared<Data_1>(); }
+    bool isRoomLabel(std::string_view label) const override;
+    void navigationSwitches() override;
+    void clearSceneMemory() override;
+    void navigationStart() override;
+    void removeNavigationHandlers() override;
+    void onSceneEntered(std::string_view label) override;
+    void inventorySetUp() override;
+    void inventoryStart(bool fresh) override;
+    void removeInventoryHandlers() override;
+
+private:
+    void enterRoom();
+    void enterView(std::string_view label);
+    void closeUpExtras(std::string_view label);
+    void hideSpentHotspots();
+    void allowAutoHints() { if (!data().tutovar) hintcheck = true; }
+    bool tutorialSkipShown() const;
+    void show(std::string_view path, bool shown);
+    bool *flagOf(const std::string& name);
+    bool* useFlagOf(int item);
+    void putInSlot(int k, int item, bool shown);
+    void emptySlot(int k);
+    void packSlots();
+    void showStripStart();
+    void fitSlotsToWindow();
+
+    void endPress();
+    bool useOn(int item, const char* sceneLabel, const char* target, bool& flag, const std::string& key);
+    void holderCompletion(const char* target, bool a, bool b, bool c, bool& solved, const std::string& key);
+    void scroll(int direction);
+    void OncompleteFunction1();
+    display::Point press_{};
+    std::optional<content::TextTable> names_;  // the item names, built with the play screen
+    void scrollfun() {}
+    // Areas still to come, called at their places.
+    void hintloadfun() {}
+    void loaderinc() {}
+    void ringPuzzleButtons() {}
+    void removeRingPuzzleSkip() {}
 };
 
 }  // namespace qv::level::level1

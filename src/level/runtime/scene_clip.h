@@ -112,6 +112,9 @@ public:
 
 protected:
     void onConstruct() override;
+    std::shared_ptr<display::Clip> clipAt(std::string_view path) const;
+    // A text of the heads-up display, or null.
+    std::shared_ptr<display::TextField> hudText(std::string_view path) const;
     // The level's own state object, made once when the scene clip is built.
     virtual std::shared_ptr<LevelState> makeState() = 0;
     // Labels of the rooms a saved game may resume in (the first is where a new game starts).
@@ -154,8 +157,6 @@ private:
     std::shared_ptr<display::Clip> ownInstance(const std::string& name);
     // Puts a new instance of `className` into the holder at `path`; null if either is missing.
     std::shared_ptr<display::Clip> fillHolder(const std::string& path, const std::string& className);
-    std::shared_ptr<display::Clip> clipAt(std::string_view path) const;
-    std::shared_ptr<display::TextField> hudText(std::string_view path) const;
     void removeHintButtonHandler();
     void setShown(std::string_view path, bool shown);
     void absorbWhileLocked();

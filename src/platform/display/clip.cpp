@@ -183,7 +183,12 @@ Rect Clip::contentBounds() const {
     for (const auto& c : children_) {
         if (c->visible()) r = r.united(c->localTransform().mapRect(c->contentBounds()));
     }
-    return r;
+    return clipRect_ ? r.intersected(*clipRect_) : r;
+}
+
+void Clip::setClipRect(std::optional<Rect> window) {
+    clipRect_ = window;
+    changed();
 }
 
 DebugSink* Clip::debugSink() const {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,13 @@ public:
 
     Rect contentBounds() const override;
 
+    // ---- window
+    // A clip with a window shows and takes touches only inside that rectangle of its own
+    // coordinates (a scrolling strip seen through its frame); its content bounds end there.
+    // The window is axis-aligned on the screen: a turned clip clips by the window's bounds.
+    void setClipRect(std::optional<Rect> window);
+    const std::optional<Rect>& clipRect() const { return clipRect_; }
+
     void setDebugSink(DebugSink* sink) { debugSink_ = sink; }
     void reportError(const std::string& message) const;
 
@@ -170,6 +178,7 @@ private:
     int pendingFrame_ = 0;   // goto issued while entering; 0 for none
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;
+    std::optional<Rect> clipRect_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

@@ -27,6 +27,13 @@ struct Rect {
     bool intersects(const Rect& o) const {
         return !empty() && !o.empty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
     }
+    // The overlap; empty when there is none.
+    Rect intersected(const Rect& o) const {
+        const double l = std::max(x, o.x), t = std::max(y, o.y);
+        const double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+        if (!(r > l && b > t)) return {l, t, 0, 0};
+        return {l, t, r - l, b - t};
+    }
     // Union that ignores empty rectangles.
     Rect united(const Rect& o) const {
         if (empty()) return o;

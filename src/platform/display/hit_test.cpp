@@ -8,9 +8,14 @@ namespace qv::display {
 namespace {
 // Whether the point falls on visible content of `o`; for a clip, on any visible descendant.
 // Alpha does not matter: a fully transparent object still takes touches.
+bool outsideWindow(const Clip& clip, Point stagePoint) {
+    return clip.clipRect() && !clip.clipRect()->contains(clip.globalToLocal(stagePoint));
+}
+
 bool hitsContent(const DisplayObject& o, Point stagePoint) {
     if (!o.visible()) return false;
     if (o.kind() == ObjectKind::Clip) {
+        if (outsideWindow(static_cast<const Clip&>(o), stagePoint)) return false;
         for (const auto& c : static_cast<const Clip&>(o).children()) {
             if (hitsContent(*c, stagePoint)) return true;
         }
@@ -21,7 +26,7 @@ bool hitsContent(const DisplayObject& o, Point stagePoint) {
 }  // namespace
 
 DisplayObject* Clip::hitTest(Point stagePoint) {
-    if (!visible_) return nullptr;
+    if (!visible_ || outsideWindow(*this, stagePoint)) return nullptr;
     if (!mouseChildren_) return mouseEnabled_ && hitsContent(*this, stagePoint) ? this : nullptr;
     return hitTestChildren(stagePoint);
 }

@@ -29,6 +29,9 @@ class DisplayMode;
 namespace qv::net {
 class HttpService;
 }
+namespace qv::input {
+class PointerRouter;
+}
 
 namespace qv::host {
 
@@ -49,6 +52,7 @@ struct Services {
     std::function<bool(const std::string& link)> openLink;
     // Asks the app to end: the main loop stops after the handler that asked has returned.
     std::function<void()> requestQuit;
+    input::PointerRouter* pointer = nullptr;  // the finger on the stage; null: no touch input
 };
 
 class Game {

@@ -87,11 +87,11 @@ void PointerRouter::release(Point p) {
     const Weak target = weakOf(stage_.hitTest(p));
     moveOver(target, p);
     const Weak pressed = pressTarget_;
-    pressTarget_.reset();
     send(target, EventType::Release, p);
     // The release handler may have removed the object: present() checks again.
     const auto hit = target.lock();
     if (!touchDragged_ && hit && same(pressed, hit.get())) send(target, EventType::Tap, p);
+    pressTarget_.reset();
 }
 
 void PointerRouter::cancel() {

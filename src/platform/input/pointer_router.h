@@ -45,6 +45,11 @@ public:
     void cancel();
 
     bool fingerDown() const { return down_; }
+    // The innermost object hit at the press of the current touch, until the touch has ended:
+    // its release and tap handlers still see it. Null between touches or once that object is
+    // gone. A control that acts on release asks it, so a finger that went down elsewhere and
+    // lifts over the control does not work it.
+    std::shared_ptr<display::DisplayObject> pressTarget() const { return pressTarget_.lock(); }
     display::Point fingerPosition() const { return finger_; }
 
     // The object follows the finger in its parent's coordinates, keeping the offset at which

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "platform/display/clip.h"
 #include "platform/render/content_signature.h"
@@ -27,6 +28,8 @@ void StageDrawer::drawStage(display::Stage& stage, const display::Affine& output
     outputScale_ = axisScale(output);
     if (!(outputScale_.x > 0) || !(outputScale_.y > 0)) return;
     cull_ = {0, 0, static_cast<double>(targetWidth), static_cast<double>(targetHeight)};
+    clip_.reset();
+    applyClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
     SDL_RenderClear(renderer_);
@@ -54,9 +57,15 @@ void StageDrawer::drawObject(const display::DisplayObject& o, const display::Aff
 
 void StageDrawer::drawContent(const display::DisplayObject& o, const display::Affine& m, double alpha) {
     switch (o.kind()) {
-    case display::ObjectKind::Clip:
-        for (const auto& child : static_cast<const display::Clip&>(o).children()) drawObject(*child, m, alpha);
+    case display::ObjectKind::Clip: {
+        const auto& clip = static_cast<const display::Clip&>(o);
+        if (clip.clipRect()) {
+            drawWindowed(clip, m, alpha);
+        } else {
+            for (const auto& child : clip.children()) drawObject(*child, m, alpha);
+        }
         break;
+    }
     case display::ObjectKind::Bitmap:
         drawBitmap(static_cast<const display::Bitmap&>(o), m, alpha);
         break;
@@ -68,6 +77,29 @@ void StageDrawer::drawContent(const display::DisplayObject& o, const display::Af
         break;
     }
 }
+
+void StageDrawer::drawWindowed(const display::Clip& clip, const display::Affine& m, double alpha) {
+    const display::Rect window = m.mapRect(*clip.clipRect()).intersected(cull_);
+    if (window.empty()) return;
+    // Whole pixels, rounded at each edge, so that two windows side by side neither overlap
+    // nor leave a gap.
+    const int left = static_cast<int>(std::lround(window.x)), top = static_cast<int>(std::lround(window.y));
+    SDL_Rect pixels{left, top, static_cast<int>(std::lround(window.right())) - left,
+                    static_cast<int>(std::lround(window.bottom())) - top};
+    if (clip_) SDL_IntersectRect(&pixels, &*clip_, &pixels);
+    if (pixels.w <= 0 || pixels.h <= 0) return;
+    const std::optional<SDL_Rect> previousClip = clip_;
+    const display::Rect previousCull = cull_;
+    clip_ = pixels;
+    cull_ = window;
+    applyClip();
+    for (const auto& child : clip.children()) drawObject(*child, m, alpha);
+    clip_ = previousClip;
+    cull_ = previousCull;
+    applyClip();
+}
+
+void StageDrawer::applyClip() { SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr); }
 
 void StageDrawer::drawTexture(const SizedTexture& t, const display::Affine& m, double alpha) {
     if (t.texture) drawTexturedRect(renderer_, t.texture.get(), t.width, t.height, t.local, m, alpha, cull_);
@@ -156,7 +188,10 @@ SizedTexture StageDrawer::renderGlow(const display::DisplayObject& o, const disp
 
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     const display::Rect previousCull = cull_;
+    const std::optional<SDL_Rect> previousClip = clip_;
     if (SDL_SetRenderTarget(renderer_, target.get()) != 0) return {};
+    clip_.reset();  // the offscreen picture is whole; the window clips it where it is drawn
+    applyClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -166,6 +201,8 @@ SizedTexture StageDrawer::renderGlow(const display::DisplayObject& o, const disp
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(renderer_, previous);
     cull_ = previousCull;
+    clip_ = previousClip;
+    applyClip();  // a change of target resets the renderer's clip
     if (!read) return {};
 
     // The target held premultiplied colour; the halo goes under it on the CPU.

@@ -6,6 +6,8 @@
 // with a glow is drawn offscreen once with its halo and reused while it stays unchanged.
 #pragma once
 
+#include <optional>
+
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -52,6 +54,10 @@ private:
     void drawBitmap(const display::Bitmap& b, const display::Affine& m, double alpha);
     void drawText(const display::TextField& t, const display::Affine& m, double alpha);
     void drawShape(const display::Shape& s, const display::Affine& m, double alpha);
+    // A clip with a window: its children clipped to it.
+    void drawWindowed(const display::Clip& clip, const display::Affine& m, double alpha);
+    // The renderer's clip rectangle to `clip_` (none: the whole target).
+    void applyClip();
     void drawGlowing(const display::DisplayObject& o, const display::Affine& m, double alpha);
     SizedTexture renderGlow(const display::DisplayObject& o, const display::Rect& bounds, PixelScale scale,
                             int padX, int padY, double blurX, double blurY);
@@ -66,6 +72,7 @@ private:
     display::Affine output_;
     PixelScale outputScale_;
     display::Rect cull_;
+    std::optional<SDL_Rect> clip_;  // in target pixels, while drawing inside a window
     std::size_t textRenders_ = 0;
     std::size_t glowRenders_ = 0;
 };

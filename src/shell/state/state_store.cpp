@@ -44,6 +44,7 @@ void StateStore::loadStateFile() {
 }
 
 bool StateStore::storeData1() {
+    ++saveCount_;
     record_[kCoinsKey] = fields_.totalCoins;
     storage::IoResult written = file_.write(record_);
     lastError_ = written.error;

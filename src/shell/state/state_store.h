@@ -65,6 +65,9 @@ public:
         updateCoins_ = std::move(updateCoins);
     }
 
+    // How many saves were asked for since the store was made (written or not).
+    std::size_t saveCount() const { return saveCount_; }
+
     // Why the last load or save went wrong, for the debug channel; empty after success.
     const std::string& lastError() const { return lastError_; }
 
@@ -75,6 +78,7 @@ private:
     record::Map record_;
     std::function<void()> updateCoins_;
     std::string lastError_;
+    std::size_t saveCount_ = 0;
 };
 
 }  // namespace qv::shell

@@ -1,0 +1,217 @@
+"""Level 1's own scenes in QGame1: the furniture of the room "main1" with its ten hotspots
+(each named after the close-up it opens), the examine view "iner1" with its close button, and
+the close-ups "zoom1" to "zoom13" with their back arrow "downbtn". The objects that stand in
+the scenes (boxes, items, holders, the lock and the ring puzzle) are code's and come over this
+art; what is drawn here is only the place they stand in."""
+
+from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, LAMP, MIST, NIGHT, PARCHMENT, SAND, STONE, C, S, T, alpha, circle,
+                     ellipse, polygon, rect, rrect, star, style)
+from art_widgets import close_button
+
+WOOD, WOOD_DARK, WOOD_LIGHT = "#6b4630", "#3f2818", "#8a5a38"
+IRON, IRON_DARK = "#56617d", "#2b3247"
+BONE = "#e9dfc6"
+
+# Room hotspots: (name, x, y, w, h), each over the thing in the room it opens.
+HOTSPOTS = [
+    ("zoom13", 70, 90, 230, 180),    # the window and its sill box
+    ("zoom1", 80, 330, 190, 110),    # the chest
+    ("zoom2", 292, 462, 160, 84),    # the stick on the floor
+    ("zoom8", 292, 292, 120, 130),   # the cabinet with three hollows
+    ("zoom9", 430, 128, 170, 150),   # the holder on the door, upper half
+    ("zoom12", 430, 278, 170, 150),  # the ring lock on the door, lower half
+    ("zoom4", 628, 110, 88, 110),    # the empty sconce
+    ("zoom5", 738, 104, 140, 120),   # the wall safe
+    ("zoom7", 650, 300, 220, 130),   # the table's drawer
+    ("zoom6", 700, 458, 150, 88),    # the skull on the floor
+]
+CLOSE_UPS = [1, 2, 4, 5, 6, 7, 8, 9, 12, 13]
+FLOOR = 430
+
+
+def hotspot(pkg, w, h):
+    """A place to tap: a soft lamplit frame with gold corners and a magnifier badge."""
+    c, r = 16, 12
+    corners = []
+    for (x, y, dx, dy) in [(0, 0, 1, 1), (w, 0, -1, 1), (0, h, 1, -1), (w, h, -1, -1)]:
+        corners.append(polygon([(x, y), (x + dx * c * 2, y), (x + dx * c * 2, y + dy * 5), (x + dx * 5, y + dy * 5),
+                                (x + dx * 5, y + dy * c * 2), (x, y + dy * c * 2)], GOLD))
+    badge = [circle(w - 4, 4, 17, DUSK, GOLD, 3), circle(w - 7, 1, 7, None, LAMP, 3),
+             polygon([(w - 2, 6), (w + 3, 11), (w + 7, 7), (w + 2, 2)], LAMP)]
+    name = "QGame1.hotspot%dx%d" % (w, h)
+    if name in pkg.classes:
+        return name
+    return pkg.cls(name,
+                   [S([rrect(0, 0, w, h, r, alpha(LAMP, 0.10), alpha(LAMP, 0.55), 2)] + corners + badge, "face")],
+                   mouse_children=False, comment="A room hotspot: one control, drawn with its frame and badge.")
+
+
+def room_furniture():
+    """What the room's hotspots stand over, drawn on the room's backdrop."""
+    p = []
+    # sill box under the window
+    p += [rrect(120, 236, 130, 34, 5, WOOD_LIGHT, WOOD_DARK, 2), circle(185, 253, 5, GOLD)]
+    # chest
+    p += [rrect(90, 350, 170, 84, 8, WOOD, WOOD_DARK, 3), rrect(86, 334, 178, 30, 10, WOOD_LIGHT, WOOD_DARK, 3),
+          rect(120, 350, 10, 84, IRON), rect(220, 350, 10, 84, IRON), rrect(163, 356, 24, 28, 4, GOLD, GOLD_DARK, 2)]
+    # stick on the floor
+    p += [ellipse(300, 516, 150, 18, alpha("#000000", 0.25)),
+          polygon([(306, 506), (440, 492), (444, 500), (310, 514)], WOOD_LIGHT)]
+    # cabinet with three hollows
+    p += [rrect(300, 300, 104, 130, 6, WOOD, WOOD_DARK, 3)]
+    for i in range(3):
+        p.append(ellipse(312 + i * 30, 330, 22, 26, "#1b1410"))
+    p += [rect(310, 372, 84, 48, WOOD_DARK), circle(352, 396, 5, GOLD)]
+    # the empty sconce
+    p += [rrect(660, 150, 24, 56, 6, IRON, IRON_DARK, 2), ellipse(646, 136, 52, 20, IRON, IRON_DARK, 2)]
+    # wall safe
+    p += [rrect(748, 114, 120, 100, 8, IRON, IRON_DARK, 4), circle(808, 164, 26, IRON_DARK, MIST, 3),
+          circle(808, 164, 6, GOLD)]
+    # skull on the floor
+    p += [ellipse(720, 530, 110, 14, alpha("#000000", 0.25)), ellipse(744, 480, 62, 50, BONE, "#b9ad92", 2),
+          rrect(756, 516, 38, 18, 5, BONE, "#b9ad92", 2), circle(762, 500, 8, "#3a2e24"), circle(786, 500, 8, "#3a2e24")]
+    return p
+
+
+def down_button(pkg):
+    """The back arrow of every close-up, at the bottom of the view."""
+    w, h = 132, 64
+    chevron = polygon([(w / 2 - 24, 20), (w / 2, 42), (w / 2 + 24, 20), (w / 2 + 24, 30), (w / 2, 52),
+                       (w / 2 - 24, 30)], CREAM)
+    return pkg.cls("QGame1.downbtn", [S([rrect(0, 5, w, h, 32, "#26314f"), rrect(0, 0, w, h, 32, STONE, alpha(CREAM, 0.85), 3),
+                                         chevron], "face")],
+                   mouse_children=False, comment="The close-up's back arrow: back to the room.")
+
+
+def close_up_art(n):
+    """The place of close-up `n`, centred in the view (x 40 to 900, y 90 to 520)."""
+    cx = 470
+    floor = [rect(40, 400, 860, 130, "#3b2e28"), rect(40, 400, 860, 8, alpha("#000000", 0.25))]
+    wall = [rrect(40, 90, 860, 440, 18, "#2a3656", alpha(LAMP, 0.25), 2)]
+    if n == 1:  # the chest, open to view
+        return wall + floor + [rrect(cx - 200, 250, 400, 210, 14, WOOD, WOOD_DARK, 5),
+                               rrect(cx - 210, 200, 420, 70, 20, WOOD_LIGHT, WOOD_DARK, 5),
+                               rect(cx - 130, 250, 20, 210, IRON), rect(cx + 110, 250, 20, 210, IRON)]
+    if n == 2:  # the floor under the window
+        return wall + floor + [ellipse(cx - 260, 440, 520, 50, alpha("#000000", 0.2))]
+    if n == 4:  # the sconce on the wall
+        return wall + [rrect(cx - 36, 200, 72, 180, 14, IRON, IRON_DARK, 4),
+                       ellipse(cx - 110, 160, 220, 70, IRON, IRON_DARK, 4), ellipse(cx - 70, 170, 140, 40, IRON_DARK)]
+    if n == 5:  # the wall safe
+        return wall + [rrect(cx - 230, 120, 460, 380, 20, IRON, IRON_DARK, 6),
+                       rrect(cx - 200, 150, 400, 320, 14, "#4a5470", IRON_DARK, 3)]
+    if n == 6:  # the floor by the table
+        return wall + floor + [rect(cx + 160, 130, 40, 280, WOOD_DARK), rect(cx + 120, 120, 260, 24, WOOD)]
+    if n == 7:  # the table's drawer
+        return wall + [rect(40, 150, 860, 40, WOOD_LIGHT), rrect(80, 190, 780, 300, 10, WOOD, WOOD_DARK, 5)]
+    if n == 8:  # the cabinet's three hollows
+        p = wall + [rrect(cx - 300, 140, 600, 340, 16, WOOD, WOOD_DARK, 6)]
+        for i in range(3):
+            p += [ellipse(cx - 260 + i * 190, 200, 140, 170, "#1b1410", WOOD_DARK, 4)]
+        return p
+    if n == 9:  # the door with the holder's three places
+        return [rect(40, 90, 860, 440, "#1b2236"), rrect(cx - 250, 100, 500, 420, 10, "#7a4b2e", "#4a2d1b", 6),
+                rrect(cx - 210, 130, 420, 360, 8, WOOD_LIGHT, "#4a2d1b", 3)]
+    if n == 12:  # the ring lock of the door
+        return [rect(40, 90, 860, 440, "#1b2236"), rrect(cx - 250, 100, 500, 420, 10, "#7a4b2e", "#4a2d1b", 6),
+                circle(cx, 310, 190, IRON, IRON_DARK, 6), circle(cx, 310, 130, "#4a5470", IRON_DARK, 4),
+                circle(cx, 310, 70, IRON, IRON_DARK, 4), circle(cx, 310, 16, GOLD)]
+    if n == 13:  # the window and its sill
+        return [rect(40, 90, 860, 440, "#2a3656"), rect(cx - 280, 100, 560, 300, "#16203a"),
+                rect(cx - 6, 100, 12, 300, "#24304d"), rect(cx - 280, 240, 560, 12, "#24304d"),
+                circle(cx + 180, 170, 30, alpha(LAMP, 0.5)), star(cx - 160, 150, 8, 3, 4, alpha(LAMP, 0.7)),
+                rect(cx - 320, 400, 640, 40, WOOD_LIGHT), rect(cx - 320, 440, 640, 16, WOOD_DARK)]
+    return wall
+
+
+def examine_art():
+    """The examine view: a lamplit table top with a parchment for the examined item."""
+    return [rect(0, 0, 1024, 600, NIGHT), circle(470, 320, 300, alpha(LAMP, 0.08)),
+            rrect(140, 110, 660, 420, 26, alpha(DUSK, 0.9), alpha(GOLD, 0.6), 3),
+            rrect(230, 150, 480, 340, 10, PARCHMENT, SAND, 4)]
+
+
+def backdrop(pkg, name, prims):
+    """Art that takes no touches: a tap on it reaches the control or object beneath."""
+    return pkg.cls("QGame1." + name, [S(prims, "art")], mouse_enabled=False, mouse_children=False)
+
+
+def scenes(pkg, shown_from):
+    """The placements of level 1's scenes for the scene clip; `shown_from` is the frame of
+    "main1" (the close-up N is frame shown_from + 1 + N)."""
+    room = shown_from
+    out = [C(backdrop(pkg, "furniture", room_furniture()), "furniture", frm=room, to=room)]
+    for name, x, y, w, h in HOTSPOTS:
+        out.append(C(hotspot(pkg, w, h), name, x, y, frm=room, to=room))
+    view = room + 1
+    out.append(C(backdrop(pkg, "examineart", examine_art()), "examineart", frm=view, to=view))
+    out.append(C(close_button(pkg, "closeBtn"), "closeBtn", 770, 120, frm=view, to=view))
+    back = down_button(pkg)
+    for n in CLOSE_UPS:
+        f = view + n
+        out.append(C(backdrop(pkg, "closeup%d" % n, close_up_art(n)), "closeup%d" % n, frm=f, to=f))
+        out.append(C(back, "downbtn", 404, 520, frm=f, to=f))
+    return out
+
+
+# ---------------------------------------------------------------- inventory
+
+ITEMS = 10
+SLOTS = 49
+SLOT_W, SLOT_H = 74, 84
+SLOT_X, SLOT_Y, SLOT_STEP = 926, 226, 280 / 3.0  # three slots a scroll step of 280
+
+
+def item_art(n, s=64):
+    """Item `n` in a box of s by s."""
+    u = s / 64.0
+
+    def r(x, y, w, h, fill, stroke=None):
+        return rrect(x * u, y * u, w * u, h * u, 6 * u, fill, stroke, 2)
+
+    if n in (1, 5, 6, 7):  # skulls, each tinted a little differently
+        tint = {1: BONE, 5: "#e7d7b0", 6: "#dfe3e8", 7: "#eadbd0"}[n]
+        return [ellipse(8 * u, 6 * u, 48 * u, 42 * u, tint, "#8c8170", 2), r(18, 40, 28, 18, tint, "#8c8170"),
+                circle(22 * u, 28 * u, 7 * u, "#3a2e24"), circle(42 * u, 28 * u, 7 * u, "#3a2e24"),
+                polygon([(32 * u, 34 * u), (28 * u, 42 * u), (36 * u, 42 * u)], "#3a2e24")]
+    if n == 2:  # book
+        return [r(10, 8, 44, 50, "#8e3b3b", "#4a1f1f"), rect(14 * u, 8 * u, 6 * u, 50 * u, "#5e2424"),
+                rect(26 * u, 22 * u, 22 * u, 4 * u, GOLD), rect(26 * u, 30 * u, 16 * u, 3 * u, GOLD)]
+    if n == 3:  # stick
+        return [polygon([(8 * u, 54 * u), (52 * u, 8 * u), (58 * u, 12 * u), (14 * u, 58 * u)], WOOD_LIGHT),
+                circle(30 * u, 32 * u, 3 * u, WOOD_DARK)]
+    if n == 4:  # lamp
+        return [r(20, 18, 24, 34, alpha(LAMP, 0.9), GOLD_DARK), rect(18 * u, 50 * u, 28 * u, 8 * u, IRON),
+                rect(24 * u, 10 * u, 16 * u, 8 * u, IRON), circle(32 * u, 34 * u, 8 * u, "#fff1c4")]
+    if n == 8:  # candy
+        return [circle(32 * u, 32 * u, 16 * u, "#e0604f", "#a03c30", 2),
+                polygon([(16 * u, 32 * u), (4 * u, 22 * u), (4 * u, 42 * u)], "#f29e9e"),
+                polygon([(48 * u, 32 * u), (60 * u, 22 * u), (60 * u, 42 * u)], "#f29e9e"),
+                circle(27 * u, 27 * u, 4 * u, alpha(CREAM, 0.7))]
+    if n == 9:  # scroll
+        return [r(12, 14, 40, 36, PARCHMENT, SAND), rrect(6 * u, 10 * u, 10 * u, 44 * u, 5 * u, SAND, GOLD_DARK, 2),
+                rrect(48 * u, 10 * u, 10 * u, 44 * u, 5 * u, SAND, GOLD_DARK, 2),
+                rect(20 * u, 24 * u, 24 * u, 3 * u, MIST), rect(20 * u, 32 * u, 18 * u, 3 * u, MIST)]
+    # bat
+    return [polygon([(32 * u, 26 * u), (4 * u, 16 * u), (12 * u, 30 * u), (6 * u, 42 * u), (24 * u, 36 * u),
+                     (32 * u, 44 * u), (40 * u, 36 * u), (58 * u, 42 * u), (52 * u, 30 * u), (60 * u, 16 * u)],
+                    "#3a3347", "#1b1822", 2),
+            circle(28 * u, 30 * u, 2 * u, GOLD), circle(36 * u, 30 * u, 2 * u, GOLD)]
+
+
+def item_pages(pkg, name, comment):
+    """A clip with one page per item: page N shows item N."""
+    parts = [S(item_art(n), "pic", frm=n, to=n) for n in range(1, ITEMS + 1)]
+    return pkg.cls(name, parts, frames=ITEMS, auto_play=False, mouse_enabled=False, mouse_children=False,
+                   comment=comment)
+
+
+def inventory(pkg, holder):
+    """The slots i1 to i49 for the slot container, and the flying item "InvItem"."""
+    item_pages(pkg, "InvItem", "The item that flies to the inventory: page N is item N.")
+    parts = [S([rrect(0, 0, SLOT_W, SLOT_H, 14, alpha(DUSK, 0.9), alpha(GOLD, 0.6), 2)], "face", to=ITEMS)]
+    parts += [S(item_art(n), "pic", (SLOT_W - 64) / 2, (SLOT_H - 64) / 2, frm=n, to=n) for n in range(1, ITEMS + 1)]
+    parts += [C(holder, "mj", to=ITEMS), T("", style(10, CREAM), "strName", 0, 0, to=ITEMS, visible=False)]
+    slot = pkg.cls("QGame1.InvSlot", parts, frames=ITEMS, auto_play=False, mouse_children=False,
+                   comment="An inventory slot: page N shows item N; mj holds the hint's glow.")
+    return [C(slot, "i%d" % k, SLOT_X, SLOT_Y + (k - 1) * SLOT_STEP) for k in range(1, SLOTS + 1)]
