@@ -34,6 +34,7 @@
 #include "shell/state/debug_channels.h"
 #include "shell/state/state_store.h"
 #include "shell/ui_packages.h"
+#include "shell/update_prompt.h"
 
 namespace qv::level {
 class CommonCode;
@@ -263,6 +264,14 @@ public:
     void story_read(const display::Event& = {});
     void closefun(const display::Event& = {});
 
+    // ---- the app's own updates: the store's check, the offers feed, the prompt and the reward
+    UpdatePrompt& updatePrompt() { return *update_; }
+    void checkStoreUpdate() { update_->checkStoreUpdate(); }
+    void LoadExternalOffers() { update_->LoadExternalOffers(); }
+    // The title's step: rewardPanel shows when the update reward is due, else it hides.
+    void showUpdateReward() { update_->showRewardPanelIfDue(); }
+    bool IsUpdateClicked() const { return fields().IsUpdateClicked; }
+
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void initAnalytics() {}
     // Analytics of a finished level download, by the server that served it.
@@ -273,8 +282,6 @@ public:
     void ReleasedGame(const display::Event& = {}) {}
     void resetCloudPopups() {}
     void initServiceExtensions() {}
-    void checkStoreUpdate() {}
-    void LoadExternalOffers() {}
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
@@ -343,6 +350,7 @@ private:
     std::unique_ptr<ShellEconomy> economy_;
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
+    std::unique_ptr<UpdatePrompt> update_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;

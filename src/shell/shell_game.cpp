@@ -8,6 +8,7 @@
 #include "content/text_table.h"
 #include "platform/ads/local_consent_service.h"
 #include "platform/ads/local_rewarded_video_service.h"
+#include "platform/store/local_app_update_service.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/packages/class_space.h"
@@ -71,6 +72,7 @@ ShellGame::ShellGame(host::Services& host, ShellGameParts parts)
       storage_(host.dataDir),
       consent_(std::move(parts.consent)),
       rewarded_(std::move(parts.rewarded)),
+      appUpdate_(std::move(parts.appUpdate)),
       openLink_(std::move(parts.openLink)) {}
 
 ShellGame::~ShellGame() {
@@ -118,6 +120,10 @@ void ShellGame::start() {
             host_.scheduler, host_.stage, storage_, ads::localConsentConfig(host_.config),
             [this] { return consentTexts(texts_.get(), shell_ ? shell_->languge() : std::string("english")); });
     }
+    if (!appUpdate_) {
+        appUpdate_ = std::make_unique<store::LocalAppUpdateService>(host_.scheduler,
+                                                                    store::localAppUpdateConfig(host_.config));
+    }
     if (!rewarded_) {
         rewarded_ = std::make_unique<ads::LocalRewardedVideoService>(
             host_.scheduler, host_.stage, ads::localRewardedConfig(host_.config),
@@ -128,6 +134,7 @@ void ShellGame::start() {
         storage_, host_.http, *consent_, *rewarded_, host_.display, openLink_, texts_.get(), AppIdentity{std::string(descriptor.id), std::string(descriptor.version)},
         program_, host_.requestQuit});
     services_->pointer = host_.pointer;
+    services_->appUpdate = appUpdate_.get();
     registerShellBehaviours(host_.behaviours, *services_);
 
     if (!host_.classes.hasPackage(kAppPackage)) {

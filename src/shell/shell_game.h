@@ -12,6 +12,7 @@
 #include "platform/ads/consent_service.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "platform/host/game.h"
+#include "platform/store/app_update_service.h"
 #include "platform/storage/private_storage.h"
 #include "shell/class_lookup.h"
 
@@ -31,6 +32,7 @@ struct ShellServices;
 struct ShellGameParts {
     std::unique_ptr<ads::ConsentService> consent;           // null: the local service
     std::unique_ptr<ads::RewardedVideoService> rewarded;    // null: the local service
+    std::unique_ptr<store::AppUpdateService> appUpdate;     // null: the local service
     std::function<bool(const std::string& link)> openLink;  // null: the system's opener
 };
 
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<content::TextTable> texts_;
     std::unique_ptr<ads::ConsentService> consent_;
     std::unique_ptr<ads::RewardedVideoService> rewarded_;
+    std::unique_ptr<store::AppUpdateService> appUpdate_;
     std::function<bool(const std::string&)> openLink_;
     ProgramClasses program_;
     std::unique_ptr<ShellServices> services_;

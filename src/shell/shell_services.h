@@ -32,6 +32,9 @@ class RewardedVideoService;
 namespace qv::net {
 class HttpService;
 }
+namespace qv::store {
+class AppUpdateService;
+}
 namespace qv::content {
 class TextTable;
 }
@@ -76,6 +79,8 @@ struct ShellServices {
     GameShell* shell = nullptr;
     // The finger on the stage, for the touch scrollers; null where there is no touch input.
     input::PointerRouter* pointer = nullptr;
+    // The store's in-app update service; null: the device has none.
+    store::AppUpdateService* appUpdate = nullptr;
 };
 
 }  // namespace qv::shell

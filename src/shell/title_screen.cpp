@@ -46,9 +46,7 @@ void TitleScreen::enter() {
     shell_.resetLevelBonusFace();
     shell_.reset_earn();
     // 8. The update reward, only once the player runs the version the offers feed announced.
-    if (auto reward = shell_.getChildByName("rewardPanel")) {
-        reward->setVisible(shell_.fields().IsUpdateClicked && shell_.version1 == shell_.CurrentVer);
-    }
+    shell_.showUpdateReward();
     // 9. The video-solution, skip and walkthrough containers, and their page addresses.
     hiddenContainer(shell_, "Vmc1", "mcVideoPuzzleContainer_mc");
     hiddenContainer(shell_, "Smc1", "mcSkipPuzzleContainer_mc");

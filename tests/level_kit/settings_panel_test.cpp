@@ -69,6 +69,23 @@ TEST_F(SettingsPanel, CloseTakesThePanelOffAtThePressAndItOpensAgain) {
     EXPECT_EQ(panel->parent(), nullptr);
 }
 
+TEST_F(SettingsPanel, AControlKeptAfterItsPanelWentDoesNothing) {
+    ASSERT_TRUE(loaded());
+    handOver();
+    std::shared_ptr<display::DisplayObject> reset;
+    {
+        auto panel = make("Settings_panel");
+        reset = panel->childByPath("reset_btn");
+        scene->removeChild(panel.get());
+    }
+    ASSERT_EQ(reset.use_count(), 1) << "the panel is gone";
+    display::Event e;
+    e.type = display::EventType::Tap;
+    e.target = e.currentTarget = reset.get();
+    reset->notify(e);
+    EXPECT_TRUE(host.calls.empty());
+}
+
 TEST_F(SettingsPanel, RateAndHomeShowOnlyInALevelAShellRuns) {
     ASSERT_TRUE(loaded());
     for (bool mobile : {false, true}) {

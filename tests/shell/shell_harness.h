@@ -22,6 +22,7 @@
 #include "platform/input/pointer_router.h"
 #include "platform/host/game.h"
 #include "platform/net/http_client.h"
+#include "platform/store/scriptable_app_update_service.h"
 #include "platform/system/display_mode.h"
 #include "platform/packages/behaviour_registry.h"
 #include "platform/packages/class_space.h"
@@ -65,6 +66,9 @@ public:
         consent_ = consent.get();
         ShellGameParts parts;
         parts.consent = std::move(consent);
+        auto appUpdate = std::make_unique<store::ScriptableAppUpdateService>(scheduler_);
+        appUpdate_ = appUpdate.get();
+        parts.appUpdate = std::move(appUpdate);
         if (scriptedVideos) {
             auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
             rewarded_ = rewarded.get();
@@ -123,6 +127,7 @@ public:
     packages::ClassSpace& classes() { return classes_; }
     net::HttpClient& http() { return http_; }
     packages::BehaviourRegistry& behaviours() { return behaviours_; }
+    store::ScriptableAppUpdateService& appUpdate() { return *appUpdate_; }
     display::Stage& stage() { return stage_; }
     input::PointerRouter& router() { return router_; }
     // A finger down and up at stage points, without time between.
@@ -162,6 +167,7 @@ private:
     std::unique_ptr<host::Services> services_;
     ads::ScriptableConsentService* consent_ = nullptr;
     ads::ScriptableRewardedVideoService* rewarded_ = nullptr;
+    store::ScriptableAppUpdateService* appUpdate_ = nullptr;
     std::unique_ptr<ShellGame> game_;
 };
 

@@ -11,22 +11,13 @@
 #include "platform/display/text_field.h"
 #include "platform/render/software_canvas.h"
 #include "shell/jrv_logo.h"
+#include "shell/screen_shot.h"
 #include "shell/shell_harness.h"
 
 namespace qv::shell::test {
 namespace {
 
-const std::filesystem::path kScreens = std::filesystem::path(QV_BINARY_DIR) / "out" / "screens";
 const nlohmann::json kQuiet = {{"ads", {{"consent", {{"status", "notRequired"}}}}}};
-
-void save(ShellHarness& h, const std::string& name) {
-    render::SoftwareCanvas canvas;
-    ASSERT_TRUE(canvas.ok()) << canvas.error();
-    canvas.draw(h.stage());
-    std::filesystem::create_directories(kScreens);
-    auto saved = canvas.savePng((kScreens / name).string());
-    ASSERT_TRUE(saved) << saved.error();
-}
 
 TEST(ShellScreens, TheLogoAnimation) {
     ShellHarness h(QV_BUNDLE_DIR, kQuiet);

@@ -94,6 +94,29 @@ TEST_F(ArtContract, FrameCountsAndBehavioursThatCodeReliesOn) {
         {"mcSkipPuzzleContainer_mc", "", 1, 2, ""},
         {"mcVideoPuzzleContainer_mc", "", 1, 2, ""},
         {"mcWalkthrough_mc", "", 1, 3, ""},
+        // The kit's classes and the symbols whose code they carry.
+        {"BtnZel", "", 1, 1, "BtnZel"},
+        {"BtnHome", "", 1, 1, "BtnHome"},
+        {"BtnLoad", "", 1, 1, "BtnLoad"},
+        {"btnNext", "", 1, 1, "btnNext"},
+        {"moreBtn", "", 1, 1, "moreBtn"},
+        {"btnFeedBack", "", 1, 1, "btnFeedBack"},
+        {"Sharepop", "", 1, 1, "Sharepop"},
+        {"mcLanguagePanel", "", 1, 1, "mcLanguagePanel"},
+        {"mcLanguagePanel", "mcLang.lang_btn", 1, 21, ""},
+        {"fGamePlayUI", "", 1, 1, "fGamePlayUI"},
+        {"fGamePlayUI", "ProgressMc", 1, 2, "KitProgressMeter"},
+        {"fGamePlayUI", "BGhint", 1, 1, "KitHintButton"},
+        {"fGamePlayUI", "coinT", 1, 1, "KitCoinCounter"},
+        {"fGamePlayUI", "numtext", 1, 12, "KitCoinFloat"},
+        {"fGamePlayUI", "walkthroughmc", 1, 21, "KitWalkthrough"},
+        {"Settings_panel", "", 1, 1, "Settings_panel"},
+        {"Settings_panel", "walkthroughmc", 1, 21, "KitWalkthroughMobile"},
+        {"PauseUI", "", 1, 2, "PauseUI"},
+        {"fgameCong", "", 1, 2, "fgameCong"},
+        {"fgameCong", "coinT", 2, 1, "KitCoinTotal"},
+        {"fgameCong", "Home_btn", 2, 1, "KitHomeButton"},
+        {"KitRateButton", "", 1, 1, "KitRateButton"},
     };
     for (const auto& r : rules) {
         SCOPED_TRACE(r.cls + " " + r.path);
@@ -184,6 +207,8 @@ TEST_F(ArtContract, NamedPartsAreWhereCodeLooks) {
         {"fgameCong", 2, {"Home_btn", "Lnum", "achivetxt1", "achivetxt2", "achivetxt3", "coinT.txtCoins", "commentMc",
                           "gapp", "iapp", "mccs", "next_btn", "playagnbtn1", "playagnbtn3", "promo1.btn", "score1",
                           "share_btn", "support"}},
+        {"HScrollbar_1", 1, {"settings_btn", "mcDownRight", "mcUpLeft", "mcTrack.mcDrag"}},
+        {"start_txt", 1, {"goto_game"}},
     };
     for (const auto& r : rules) {
         auto root = make(r.cls);
@@ -203,7 +228,8 @@ TEST_F(ArtContract, TranslatedClipsHaveEveryLanguagePageInOrder) {
         auto package = packages::loadPackageFile(kBundle / (name + ".qpk"), space_->behaviours());
         ASSERT_TRUE(package) << package.error();
         for (const auto& [cls, symbol] : package->classes) {
-            if (symbol->behaviour.find("LanguageText") == std::string::npos) continue;
+            const std::string& b = symbol->behaviour;
+            if (b.find("LanguageText") == std::string::npos && b.find("Walkthrough") == std::string::npos) continue;
             ++checked;
             ASSERT_EQ(symbol->totalFrames, static_cast<int>(kLanguages.size())) << cls;
             ASSERT_EQ(symbol->labels.size(), kLanguages.size()) << cls;

@@ -221,8 +221,8 @@ def complete_panel(pkg):
                      behaviour="KitCoinTotal", comment="coinT: the balance after the level bonus.")
     badge = lambda name, kind: pkg.cls(name, [S([rrect(0, 0, 64, 64, 16, "#111826", MIST, 2)] +  # noqa: E731
                                                 icon(kind, 12, 12, 40, CREAM))], mouse_children=False)
-    stars = pkg.cls("KitPraiseStars", [S([star(0, 0, 30, 12, 5, GOLD), star(170, -8, 36, 14, 5, GOLD),
-                                          star(340, 0, 30, 12, 5, GOLD)])], mouse_children=False)
+    stars = pkg.cls("KitPraiseStars", [S([star(0, 0, 30, 12, 5, GOLD), star(240, -8, 36, 14, 5, GOLD),
+                                          star(480, 0, 30, 12, 5, GOLD)])], mouse_children=False)
     next_ribbon = pkg.cls("KitNextMarker", [S([rrect(0, 0, 48, 48, 24, alpha(GOLD, 0.25))] +
                                               icon("arrow_right", 8, 8, 32, GOLD))], mouse_children=False,
                           comment="mccs: present on levels that offer a next level.")
@@ -233,11 +233,11 @@ def complete_panel(pkg):
          C(button(pkg, "KitPlayAgainSmall", 220, 68, "levelcomplete.playagnbtn1", "stone", "refresh", 24),
            "playagnbtn", 402, 300, frm=1, to=1),
          S(dimmer(), "dim", **pg), S(card(w, h, "dusk"), "card", x, y, **pg),
-         C(stars, "stars", x + w / 2 - 170, y + 44, **pg),
-         C(t("levelcomplete.achivetxt1", 18, GOLD, width=160), "achivetxt1", x + w / 2 - 250, y + 78, **pg),
-         C(t("levelcomplete.achivetxt2", 18, GOLD, width=160), "achivetxt2", x + w / 2 - 80, y + 78, **pg),
-         C(t("levelcomplete.achivetxt3", 18, GOLD, width=160), "achivetxt3", x + w / 2 + 90, y + 78, **pg),
-         C(t("levelcomplete.title", 38, CREAM, width=w - 80), "title", x + 40, y + 110, **pg),
+         C(stars, "stars", x + w / 2 - 240, y + 44, **pg),
+         C(t("levelcomplete.achivetxt1", 17, GOLD, width=236), "achivetxt1", x + w / 2 - 358, y + 80, **pg),
+         C(t("levelcomplete.achivetxt2", 17, GOLD, width=236), "achivetxt2", x + w / 2 - 118, y + 80, **pg),
+         C(t("levelcomplete.achivetxt3", 17, GOLD, width=236), "achivetxt3", x + w / 2 + 122, y + 80, **pg),
+         C(t("levelcomplete.title", 38, CREAM, width=w - 80), "title", x + 40, y + 114, **pg),
          C(t("levelcomplete.lnum", 22, MIST, "right", width=140), "lnum_label", x + 60, y + 176, **pg),
          T("1", style(30, CREAM, "left", True, False, 80), "Lnum", x + 210, y + 170, **pg),
          C(t("levelcomplete.score1", 22, MIST, "right", width=140), "score_label", x + 300, y + 176, **pg),
@@ -245,34 +245,33 @@ def complete_panel(pkg):
          C(coin_t, "coinT", x + w - 230, y + 166, **pg),
          C(t("levelcomplete.commentmc", 22, CREAM, bold=False, width=w - 120, height=64), "commentMc",
            x + 60, y + 232, **pg),
-         C(button(pkg, "KitNextLevel", 250, 76, "levelcomplete.next_btn", "gold", "arrow_right", 26), "next_btn",
+         C(button(pkg, "KitNextLevel", 330, 76, "levelcomplete.next_btn", "gold", "arrow_right", 22), "next_btn",
            x + 40, y + 300, **pg),
-         C(next_ribbon, "mccs", x + 300, y + 314, **pg),
-         C(button(pkg, "KitPlayAgain", 250, 76, "levelcomplete.playagnbtn1", "teal", "refresh", 26), "playagnbtn1",
+         C(next_ribbon, "mccs", x + 380, y + 314, **pg),
+         C(button(pkg, "KitPlayAgain", 330, 76, "levelcomplete.playagnbtn1", "teal", "refresh", 22), "playagnbtn1",
            x + 40, y + 392, **pg),
-         C(button(pkg, "KitPlayAgainNow", 250, 76, "levelcomplete.playagnbtn3", "teal", "refresh", 26),
+         C(button(pkg, "KitPlayAgainNow", 330, 76, "levelcomplete.playagnbtn3", "teal", "refresh", 22),
            "playagnbtn3", x + 40, y + 392, **pg),
-         C(promo, "promo1", x + 370, y + 300, **pg),
-         C(badge("KitStoreBadgeA", "play"), "gapp", x + 596, y + 300, **pg),
-         C(badge("KitStoreBadgeB", "star"), "iapp", x + 680, y + 300, **pg),
-         C("KitHomeButton", "Home_btn",
-           x + 440, y + 436, **pg),
+         C(promo, "promo1", x + 440, y + 296, **pg),
+         C(badge("KitStoreBadgeA", "play"), "gapp", x + 652, y + 296, **pg),
+         C(badge("KitStoreBadgeB", "star"), "iapp", x + 728, y + 296, **pg),
+         C("KitHomeButton", "Home_btn", x + 450, y + 424, **pg),
          C(round_button(pkg, "KitCongShare", 64, "share", "stone", "levelcomplete.share_btn"), "share_btn",
-           x + 560, y + 436, **pg),
+           x + 575, y + 424, **pg),
          C(round_button(pkg, "KitCongSupport", 64, "mail", "stone", "levelcomplete.support"), "support",
-           x + 680, y + 436, **pg)]
+           x + 700, y + 424, **pg)]
     pkg.cls("fgameCong", p, frames=2, auto_play=False, behaviour="fgameCong",
             comment="The level-complete panel: page 1 stops, page 2 is the panel. playagnbtn3 (the shell's) "
                     "lies over playagnbtn1 (the level's): one button shows.")
 
 
 def inventory_bar(pkg):
-    """HScrollbar_1, the inventory bar down the right edge: the settings button on top, the
-    back arrow mcUpLeft, the window the level's slots scroll through (three slots of 93 units
-    a step) beside the track mcTrack with its thumb mcDrag, and the forward arrow
-    mcDownRight."""
+    """HScrollbar_1, the inventory bar down the right edge: the back arrow mcUpLeft, the
+    window the level's slots scroll through (three slots of 93 units a step) beside the
+    track mcTrack with its thumb mcDrag, the forward arrow mcDownRight and, at the foot, the
+    settings button. The bar keeps right of x 912, clear of the rooms' hotspots."""
     x, w = 920, 96
-    win_y, win_h = 228, 288
+    win_y, win_h = 160, 280
     arrow = lambda name, up: pkg.cls(name, [S(  # noqa: E731
         [rrect(0, 5, w - 16, 64, 20, "#26314f"), rrect(0, 0, w - 16, 64, 20, STONE, alpha(CREAM, 0.85), 3)] +
         [polygon([(20, 42), (40, 20), (60, 42)] if up else [(20, 22), (40, 44), (60, 22)], CREAM)])],
@@ -282,14 +281,14 @@ def inventory_bar(pkg):
     track = pkg.cls("KitScrollTrack", [S([rrect(0, 0, 12, win_h, 6, alpha(NIGHT, 0.9), alpha(MIST, 0.5), 2)],
                                          "rail"),
                                        C(thumb, "mcDrag")], comment="mcTrack: the rail and its thumb.")
-    p = [S([rrect(x - 8, 82, w + 16, 514, 26, alpha(NIGHT, 0.78), alpha(GOLD, 0.55), 3),
+    p = [S([rrect(x - 8, 80, w + 16, 516, 26, alpha(NIGHT, 0.78), alpha(GOLD, 0.55), 3),
             rrect(x + 2, win_y - 6, w - 14, win_h + 12, 16, alpha(SHADE, 0.55), alpha(MIST, 0.35), 2)], "back"),
-         C(round_button(pkg, "KitInventorySettings", 68, "gear", "stone"), "settings_btn", x + 14, 90),
-         C(arrow("KitInventoryBack", True), "mcUpLeft", x + 8, win_y - 76),
+         C(round_button(pkg, "KitInventorySettings", 68, "gear", "stone"), "settings_btn", x + 14, 522),
+         C(arrow("KitInventoryBack", True), "mcUpLeft", x + 8, win_y - 72),
          C(track, "mcTrack", x + w - 6, win_y),
-         C(arrow("KitInventoryForward", False), "mcDownRight", x + 8, win_y + win_h + 10)]
-    pkg.cls("HScrollbar_1", p, comment="The inventory bar: settings button, arrows and scroll track. The "
-                                       "level's slots show in the window x 926 to 1000, y 222 to 522.")
+         C(arrow("KitInventoryForward", False), "mcDownRight", x + 8, win_y + win_h + 8)]
+    pkg.cls("HScrollbar_1", p, comment="The inventory bar: arrows, scroll track and the settings button. The "
+                                       "level's slots show in the window x 922 to 1004, y 154 to 446.")
 
 
 def start_prompt(pkg):
@@ -300,7 +299,7 @@ def start_prompt(pkg):
     x, y = (1024 - w) // 2, 150
     p = [S(dimmer(), "dim"), S(card(w, h, "dusk"), "card", x, y),
          S([star(x + 40, y + 40, 14, 6, 4, LAMP), star(x + w - 40, y + 40, 14, 6, 4, LAMP)], "sparks"),
-         C(button(pkg, "KitPromptGo", 280, 84, "continuepop.btncontinue", "gold", "arrow_right", 30), "goto_game",
+         C(button(pkg, "KitPromptGo", 280, 84, "levelprompt.goto_game", "gold", "arrow_right", 30), "goto_game",
            x + (w - 280) // 2, y + h - 120)]
     pkg.cls("start_txt", p, comment="The start and end prompt; the level's text goes in x 252 to 772, y 176 to 310.")
 

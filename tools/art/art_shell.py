@@ -80,6 +80,7 @@ def build(table):
     exit_panel = dialogs.exit_dialog(pkg)
     pause = dialogs.pause_popup(pkg)
     reward = dialogs.reward_panel(pkg)
+    update = dialogs.update_prompt(pkg)
     gift, gift_box, gift_notice = dialogs.gift_box(pkg)
     debug = dialogs.debug_controls(pkg)
     gallery = gallery_clip(pkg)
@@ -139,6 +140,7 @@ def build(table):
         C(ads, "adspanel", frm=8, to=20),
         C(wait, "consentrtpopup", frm=8, to=20),
         C(exit_panel, "exit_panel", frm=8, to=20),
+        C(update, "updatepop", visible=False, frm=2, to=20),
         C(pause, "popupMc", frm=1, to=20),
         T("", style(18, MIST, "left", False, False, 240), "VerTxt", 52, 570, frm=2, to=20),
         C(debug_text, "inftxt", 48, 6, to=20),

@@ -2,7 +2,7 @@
 the pause popup, the new-release corner, the update reward panel, the gift box and the debug
 controls. Dialogs are placed visible; code hides them."""
 
-from art_lib import (CORAL, CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, PARCHMENT, C, S, T, alpha,
+from art_lib import (CORAL, CREAM, TEAL, DUSK, GOLD, INK, LAMP, MIST, NIGHT, PARCHMENT, C, S, T, alpha,
                      circle, rect, rrect, star, style)
 from art_widgets import button, card, coin, dimmer, icon, paged_button, round_button
 
@@ -98,6 +98,21 @@ def reward_panel(pkg):
          C(paged_button(pkg, "ShellClaimButton", 240, 72, "updatereward.claim", "gold", 28), "claim",
            x + (w - 240) / 2, y + 234)]
     return pkg.cls("ShellRewardPanel", p, comment="rewardPanel: the update reward, shown once after an update.")
+
+
+def update_prompt(pkg):
+    """updatepop: a newer version of the game is out; the store or later."""
+    w, h = 600, 390
+    x, y = _centred(w, h)
+    p = [S(dimmer(), "dim"), S(card(w, h), "card", x, y),
+         S([circle(x + w / 2, y + 62, 38, TEAL, CREAM, 3)] + icon("refresh", x + w / 2 - 20, y + 42, 40, CREAM), "badge"),
+         C(pkg.text("update.txt1", style(32, INK, "center", True, False, w - 60)), "txt1", x + 30, y + 112),
+         C(pkg.text("update.txt2", style(22, INK, "center", False, True, w - 80, 100)), "txt2", x + 40, y + 160),
+         C(paged_button(pkg, "ShellUpdateStoreButton", 220, 68, "update.gostore", "gold", 26), "goStoreBtn",
+           x + w / 2 + 10, y + 292),
+         C(paged_button(pkg, "ShellUpdateCloseButton", 220, 68, "update.close", "coral", 26), "closeBtn",
+           x + w / 2 - 230, y + 292)]
+    return pkg.cls("ShellUpdatePrompt", p, comment="updatepop: the update prompt for an outdated app.")
 
 
 def gift_box(pkg):

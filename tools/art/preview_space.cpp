@@ -50,7 +50,8 @@ Result<std::vector<std::string>> PreviewSpace::registerBehaviours(const std::fil
         line = trim(line.substr(0, line.find('#')));
         if (line.empty()) continue;
         std::shared_ptr<const std::string> language = language_;
-        if (line.find("LanguageText") != std::string::npos) {
+        // Translated clips, and the walkthrough buttons, which page by language too.
+        if (line.find("LanguageText") != std::string::npos || line.find("Walkthrough") != std::string::npos) {
             behaviours_.add(line, [language] { return std::make_shared<LanguagePage>(language); });
         } else {
             behaviours_.add(line, [] { return std::make_shared<display::Clip>(); });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/contract/level_host.h"
+#include "platform/display/text_field.h"
 
 namespace qv::level::kit {
 
@@ -11,7 +12,9 @@ void fgameCong::onConstruct() {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(kPanelPage, [this] {
         stop();
-        if (LevelHost* host = bridge().rootAccess) setTextOf(*this, "Lnum", std::to_string(host->ssst()));
+        if (LevelHost* host = bridge().rootAccess) {
+            display::setTextOf(childByPath("Lnum").get(), std::to_string(host->ssst()));
+        }
     });
 }
 

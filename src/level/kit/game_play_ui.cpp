@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/contract/level_host.h"
+#include "platform/display/text_field.h"
 
 namespace qv::level::kit {
 
@@ -16,7 +17,9 @@ void fGamePlayUI::onConstruct() {
         onPress(childByPath("coinT.earn_btn").get(), [this](const display::Event& e) { bridge().earnvisible(e); });
     }
     // Without a shell the art's own number stays.
-    if (common.rootAccess) setTextOf(*this, "Lnum", std::to_string(common.rootAccess->ssst()));
+    if (common.rootAccess) {
+        display::setTextOf(childByPath("Lnum").get(), std::to_string(common.rootAccess->ssst()));
+    }
 }
 
 }  // namespace qv::level::kit

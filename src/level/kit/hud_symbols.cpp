@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/display/text_field.h"
 namespace qv::level::kit {
 
 void ProgressMeter::onConstruct() {
@@ -19,10 +20,12 @@ void CoinCounter::onConstruct() {
     }
     setVisible(true);
     if (auto coins = childByPath("txtCoins")) coins->setVisible(true);
-    setTextOf(*this, "txtCoins", std::to_string(bridge().coins));
+    display::setTextOf(childByPath("txtCoins").get(), std::to_string(bridge().coins));
 }
 
-void CoinTotal::onConstruct() { setTextOf(*this, "txtCoins", std::to_string(bridge().coins)); }
+void CoinTotal::onConstruct() {
+    display::setTextOf(childByPath("txtCoins").get(), std::to_string(bridge().coins));
+}
 
 void CoinFloat::onConstruct() {
     stop();

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "platform/display/text_field.h"
 
 namespace qv::level::kit {
 namespace {
@@ -25,7 +24,8 @@ void KitClip::wire(display::DisplayObject* target, display::EventType type, Acti
     if (!target || !action) return;
     std::weak_ptr<display::DisplayObject> self = weak_from_this();
     target->addEventListener(type, kHandlerKey, [self, action = std::move(action)](const display::Event& e) {
-        if (self.expired()) return;
+        const auto keep = self.lock();  // alive while its action runs, whatever the action removes
+        if (!keep) return;
         action(e);
     });
 }
@@ -43,13 +43,6 @@ void KitClip::showBridgeLanguage() {
 
 void sendToGame(display::Clip* scene) {
     if (scene) scene->gotoAndStop("game");
-}
-
-bool setTextOf(const display::Clip& holder, std::string_view path, const std::string& text) {
-    auto field = std::dynamic_pointer_cast<display::TextField>(holder.childByPath(path));
-    if (!field) return false;
-    field->setText(text);
-    return true;
 }
 
 std::shared_ptr<display::Clip> clipOf(const display::Clip& holder, std::string_view path) {

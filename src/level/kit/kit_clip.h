@@ -43,10 +43,6 @@ private:
 // Sends a level's scene clip to its game screen ("game"); nothing for null.
 void sendToGame(display::Clip* scene);
 
-// Writes `text` into the text field at `path` below `holder` (a child, or "a.b" a child of
-// a child); false when there is no such text field.
-bool setTextOf(const display::Clip& holder, std::string_view path, const std::string& text);
-
 // The named clip at `path` below `holder` (a child, or "a.b" a child of a child), or null.
 std::shared_ptr<display::Clip> clipOf(const display::Clip& holder, std::string_view path);
 
