@@ -117,8 +117,14 @@ int App::runScript() {
     hooks.linksOpened = [this]() -> const std::vector<std::string>& { return linksOpened_; };
     hooks.soundsStarted = [this]() -> const std::vector<std::string>& { return soundsStarted_; };
     hooks.quitRequested = [this] { return quitRequested_; };
-    hooks.networkBusy = [this] { return http_.activeCount() > 0; };
-    hooks.waitForNetwork = [this](int ms) { http_.waitForActivity(ms); };
+    hooks.networkBusy = [this] { return http_.activeCount() > 0 || game_->workingInBackground(); };
+    hooks.waitForNetwork = [this](int ms) {
+        if (http_.activeCount() > 0) {
+            http_.waitForActivity(ms);
+        } else {
+            SDL_Delay(static_cast<Uint32>(ms));  // a file being written beside the loop
+        }
+    };
     hooks.analytics = [this, firstSeq] {
         std::vector<analytics::AnalyticsEvent> events;
         for (auto& logged : analytics_->readBack())

@@ -9,8 +9,10 @@ namespace qv::app {
 nlohmann::json builtInConfig() {
     return nlohmann::json{
         {"bundleDir", QV_DEFAULT_BUNDLE_DIR},
-        {"assetServer", "http://127.0.0.1:8642/"},
-        {"assetServerFallback", "http://127.0.0.1:8642/fallback/"},
+        // The local asset server's tree (scripts/run): the primary's folder and the
+        // fallback's path, both under one root.
+        {"assetServer", "http://127.0.0.1:8642/assets_new/"},
+        {"assetServerFallback", "http://127.0.0.1:8642/jorvenhale/quorvane/androidassets/"},
         {"gameServices", {{"base", "http://127.0.0.1:8643/"}}},
         // Immersive means full screen. On a phone that hides the system bars; on a desktop a
         // player expects a window, so there it is an option.

@@ -8,7 +8,6 @@
 #include "platform/packages/class_space.h"
 #include "shell/language_change.h"
 #include "shell/language_text.h"
-#include "shell/level_gallery.h"
 #include "shell/screen_map.h"
 #include "shell/startup_chain.h"
 #include "shell/text_fields.h"
@@ -33,9 +32,11 @@ GameShell::GameShell(ShellServices& services)
                 UiPackages::Hooks{[this] { startfun(); }, [this](level::CommonCode* b) { bridgeReady(b); },
                                   [this](const std::string& message) { notifyurl(message); }}),
       privacy_(*this, services.stage),
+      levels_(std::make_unique<LevelPackages>(*this)),
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
       economy_(std::make_unique<ShellEconomy>(*this, services.rewarded, config_.walkthroughSite)),
+      entry_(std::make_unique<LevelEntry>(*this)),
       update_(std::make_unique<UpdatePrompt>(*this, services.appUpdate)),
       sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
               [this](const std::string& message) { contentFault(message); }) {
@@ -145,11 +146,6 @@ void GameShell::mainhome_fun(const display::Event&) { screens_->title().mainhome
 void GameShell::onFFunwa() { screens_->onFFunwa(); }
 void GameShell::story_read(const display::Event&) { screens_->gallery().story_read(); }
 void GameShell::closefun(const display::Event&) { screens_->gallery().closefun(); }
-
-void GameShell::GameLoadfun() {
-    notifyurl("Level " + std::to_string(ssst_) + " cannot be entered yet: levels come with the level page.");
-    if (auto gallery = child<display::Clip>("TGame1")) gallery->gotoAndStop(LevelGallery::kRebuildPage);
-}
 
 void GameShell::fillHelpPages() {
     auto holder = child<display::Clip>("Smc1");

@@ -2,7 +2,8 @@
 // "GameShell" of the app package's class "GameShell"), and the one object that panels,
 // levels and the bridge reach as their host. It is a hub: each area's state and work live in
 // a class of its own (the state record, the start-up chain, the consent gate, the UI
-// packages, class lookup, the screens, the coins and the rewarded videos), and GameShell
+// packages, class lookup, the screens, the coins and the rewarded videos, the lifecycle, the
+// level packages, entering and leaving a level, its completion), and GameShell
 // offers their members under the game's own names and forwards them.
 //
 // Operations of areas still to come are members already, so that the start-up chain calls
@@ -24,6 +25,9 @@
 #include "shell/delayed_calls.h"
 #include "shell/how_to_play.h"
 #include "shell/language_screen.h"
+#include "shell/level_completion.h"
+#include "shell/level_entry.h"
+#include "shell/level_packages.h"
 #include "shell/lifecycle.h"
 #include "shell/new_release_corner.h"
 #include "shell/privacy_popup.h"
@@ -78,6 +82,7 @@ public:
     std::string version;
     std::string srcUrl;      // primary level server
     std::string new_srcUrl;  // fallback level server
+    std::string strUrl;      // the package the level page loads next
     std::string storeUrl;    // the game's own store page
     bool isNetworkFailed = false;
     bool LoadAndSave = false;
@@ -262,6 +267,40 @@ public:
     void logNewReleaseEvent(const std::string& name) { analytics_.logNewReleaseEvent(name); }
     void logMoreGameNewsEvent(const std::string& name) { analytics_.logMoreGameNewsEvent(name); }
     void logMoreGameTitlePage(const std::string& id) { analytics_.logMoreGameTitlePage(id); }
+    // ---- level packages: the version feed, where a level's package comes from, its download
+    LevelPackages& levelPackages() { return *levels_; }
+    const LevelPackages& levelPackages() const { return *levels_; }
+    void levelVersionCheckFun() { levels_->levelVersionCheckFun(); }
+    void CheckFileValidate() { levels_->CheckFileValidate(); }
+    void DownloadFile() { levels_->DownloadFile(); }
+    void jusDownloadDisplayError() { levels_->jusDownloadDisplayError(); }
+    void refDownloadFun(const display::Event& = {}) { levels_->refDownloadFun(); }
+    void DeleteFile(int n) { levels_->DeleteFile(n); }
+    void DeleteFileCheck(int n) { levels_->DeleteFileCheck(n); }
+
+    // ---- entering and leaving a level (level_entry.h)
+    LevelEntry& levelEntry() { return *entry_; }
+    std::string urlstr;  // the package name of a packaged level being entered
+    // The help prices the bridge is given at each hand-over; the help panels change them.
+    int REQUIRED_SKIP_PUZZLE_COINS = 25;
+    int REQUIRED_HINT_PUZZLE_COINS = 5;
+    int REQUIRED_VIDEO_PUZZLE_COINS = 20;
+    void GameLoadfun() override { entry_->GameLoadfun(); }
+    void gameload() { entry_->gameload(); }
+    void MainMenu() override { entry_->MainMenu(); }
+    void homefun(const display::Event& = {}) { entry_->homefun(); }
+    void reset_btnFun() override { entry_->reset_btnFun(); }
+    void playagnfn(const display::Event& = {}) { entry_->playagnfn(); }
+    void ErrorOnLoading(const std::string& why) { entry_->ErrorOnLoading(why); }
+    void refFun(const display::Event& = {}) { entry_->refFun(); }
+    void startNetworkMonitor() { entry_->startNetworkMonitor(); }
+    void onConnection(bool available) { entry_->onConnection(available); }
+    level::LevelRoot* MainRefMc() const { return entry_->MainRefMc(); }
+
+    // ---- level completion (level_completion.h)
+    LevelCompletion& completion() { return completion_; }
+    void shared_object(int level) override { completion_.shared_object(level); }
+    void More_object() { completion_.More_object(); }
 
     // ---- the title (frame 9); see title_screen.h
     std::shared_ptr<display::Clip> Titlepanel;   // the title panel of the current visit
@@ -277,12 +316,8 @@ public:
     void onFFunwa();
 
     // ---- the level gallery (frame 10); see gallery_screen.h and level_gallery.h
-    std::string urlstr;  // the package name of a packaged level being entered
     void story_read(const display::Event& = {});
     void closefun(const display::Event& = {});
-    // Entering level ssst (set by setSsst) comes with the level page. Until then the gallery
-    // comes back live at once, and the debug text says why no level opened.
-    void GameLoadfun() override;
 
     // ---- the app's own updates: the store's check, the offers feed, the prompt and the reward
     UpdatePrompt& updatePrompt() { return *update_; }
@@ -293,9 +328,6 @@ public:
     bool IsUpdateClicked() const { return fields().IsUpdateClicked; }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
-    void levelVersionCheckFun() {}
-    void startNetworkMonitor() {}
-    void onConnection(bool) {}
     void createCloudMonitors() {}
     void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
@@ -320,16 +352,14 @@ public:
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
+    // The completion's calls into the bonus, rating, promotion tile and leaderboard.
+    void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
+    void RateStrategy(int) {}
+    void newpromocongfun() {}
+    void submitScore() {}
     // Members the bridge forwards to.
-    void reset_btnFun() override {}
     void ContactFun2() override {}
     void share_btnFun() override {}
-    // Leaving a level: the panels it opened go and its hint request is dropped; the
-    // cloud-save check ends it, as the level host will.
-    void MainMenu() override {
-        closeLevelPanels();
-        CheckNetBeforeSave();
-    }
     // The level's earn button: the level has cleared its hint overlays; the panel opens.
     void gameearn_reset() override { earnCoins(0); }
     void rateusFun() override {}
@@ -344,11 +374,9 @@ public:
     int WalkThrough_url_no() const override { return ssst_; }
     record::Array SarrShownHint() override { return state_.fields().SarrShownHint; }
     record::Array ZSarrShownHint() override { return state_.fields().ZSarrShownHint; }
-    // Still to come: the level-start report and the completion (entering a level:
-    // GameLoadfun above).
     void promoCloseFun() override { corner_.hide(); }
-    void responseFun() override {}
-    void shared_object(int) override {}
+    // The level took the hand-over: "LEVEL_START" with its number.
+    void responseFun() override { logLevelStartEvent(std::to_string(entry_->str())); }
 
 protected:
     void onConstruct() override;
@@ -372,9 +400,12 @@ private:
     PrivacyPopup privacy_;
     LanguageScreen language_{*this};
     HowToPlay howToPlay_{*this};
+    std::unique_ptr<LevelPackages> levels_;
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
     std::unique_ptr<ShellEconomy> economy_;
+    std::unique_ptr<LevelEntry> entry_;
+    LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;

@@ -54,6 +54,8 @@ void ScreenMap::enterScreen(int frame) {
         shell_.howToPlay().enter();
     } else if (frame == kSettingPanel) {
         shell_.settingsScreen().enter();
+    } else if (frame == LevelEntry::kGamePage) {
+        shell_.levelEntry().gamePage();
     } else if (frame == kNoScreen19) {
         shell_.gotoAndStop(shell_.fields().LangEnter ? "gameselection" : "lang");
     }

@@ -8,6 +8,11 @@ void text(const nlohmann::json& object, const char* key, std::string& out) {
     if (object.is_object() && object.contains(key) && object[key].is_string()) out = object[key].get<std::string>();
 }
 
+// A base address without its final "/" would glue the file name to the last folder.
+void mendBase(std::string& base) {
+    if (!base.empty() && base.back() != '/') base += '/';
+}
+
 }  // namespace
 
 ShellConfig shellConfig(const nlohmann::json& config) {
@@ -34,6 +39,8 @@ ShellConfig shellConfig(const nlohmann::json& config) {
             c.developerControls = shell["developerControls"].get<bool>();
     }
     if (config.is_object() && config.contains("ads")) text(config["ads"], "rewardedUnitId", c.rewardedUnitId);
+    mendBase(c.srcUrl);
+    mendBase(c.newSrcUrl);
     if (c.networkProbe.empty()) c.networkProbe = c.srcUrl;
     return c;
 }

@@ -5,7 +5,8 @@
 // maker's other games that the gallery's last four tiles open, and the support mail's
 // recipient with its two copy addresses.
 //
-//   "assetServer", "assetServerFallback"           the level servers' base addresses
+//   "assetServer", "assetServerFallback"           the level servers' base addresses; a base
+//                                                  without its final "/" gets one
 //   "shell": {"networkProbe": ..., "storePage": ..., "walkthroughSite": ...,
 //             "developerPage": ..., "playNowPage": ..., "otherGamePages": [m1, m2, m3],
 //             "supportMail": ..., "supportCc1": ..., "supportCc2": ...,
@@ -22,8 +23,9 @@
 namespace qv::shell {
 
 struct ShellConfig {
-    std::string srcUrl = "http://127.0.0.1:8642/";
-    std::string newSrcUrl = "http://127.0.0.1:8642/fallback/";
+    // The local asset server's tree: the primary's folder and the fallback's path.
+    std::string srcUrl = "http://127.0.0.1:8642/assets_new/";
+    std::string newSrcUrl = "http://127.0.0.1:8642/jorvenhale/quorvane/androidassets/";
     std::string networkProbe;  // empty: the primary level server
     std::string storePage = "https://play.google.com/store/apps/details?id=air.com.quorvane.game";
     std::string walkthroughSite = "https://www.quorvane.com/walkthroughs/";

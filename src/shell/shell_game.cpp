@@ -150,6 +150,8 @@ void ShellGame::onQuit() {
 
 display::Clip* ShellGame::mainClip() { return shell_.get(); }
 
+bool ShellGame::workingInBackground() const { return shell_ && shell_->levelPackages().download().writing(); }
+
 std::optional<nlohmann::json> ShellGame::recordValue(const std::string& key) {
     const StateFile file(storage_);
     StateFile::ReadResult read = file.read();

@@ -53,6 +53,7 @@ public:
     display::Clip* mainClip() override;
     // The key as saved in the state file (not as held in memory), as JSON.
     std::optional<nlohmann::json> recordValue(const std::string& key) override;
+    bool workingInBackground() const override;
 
     GameShell* shell() const { return shell_.get(); }
     ProgramClasses& programClasses() { return program_; }

@@ -39,14 +39,6 @@ std::shared_ptr<display::Clip> storyPanel(ShellHarness& h) {
 
 display::Point centreOf(const std::shared_ptr<display::Clip>& clip) { return clip->stageBounds().centre(); }
 
-int entries(ShellHarness& h, int level) {
-    const std::string line = "Level " + std::to_string(level) + " cannot be entered yet";
-    const std::string& text = h.shell().debug().text();
-    int n = 0;
-    for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
-    return n;
-}
-
 TEST(LevelGallery, TheStoryOpensByItselfOnTheFirstVisitOnly) {
     ShellHarness h;
     toGallery(h, [](record::Map& rec, StateFields&) { rec["story_var"] = false; });
@@ -119,19 +111,18 @@ TEST(LevelGallery, ATapEntersItsLevelOnceAndOnlyAfterTheDelays) {
     h.advanceBy(400);
     EXPECT_FALSE(g->startFin);
     h.tapAt(centreOf(tile(h, 4)));
-    EXPECT_EQ(entries(h, 4), 0);
+    EXPECT_EQ(h.label(), "gameselection1");
     h.advanceBy(100);
     EXPECT_TRUE(g->startFin);
     h.tapAt(centreOf(tile(h, 4)));  // a release and a click: one entry
-    EXPECT_EQ(entries(h, 4), 1);
+    EXPECT_EQ(h.label(), "game page");
     EXPECT_EQ(h.shell().ssst(), 4);
+    EXPECT_EQ(h.shell().levelEntry().str(), 4);
     EXPECT_EQ(g->st, 4);
-    // An empty list lost nothing to the removal of its last element.
-    ASSERT_EQ(h.shell().fields().arrcurrentLevel.size(), 1u);
+    // The entry's marker: 41 zeros, then the level.
+    ASSERT_EQ(h.shell().fields().arrcurrentLevel.size(), 42u);
     EXPECT_EQ(h.shell().fields().arrcurrentLevel.back().asInt(), 4);
-    // Until levels can be entered, the gallery comes back live, and 4 is the level in play.
-    EXPECT_EQ(g->currentFrame(), LevelGallery::kLivePage);
-    EXPECT_EQ(tile(h, 4)->currentFrame(), LevelGallery::kInProgressPage);
+    EXPECT_EQ(h.shell().fields().arrcurrentLevel.at(0).asInt(-1), 0);
 }
 
 TEST(LevelGallery, OnlyATouchThatBeganOnAControlAndDidNotMoveTheStripWorksIt) {
@@ -166,7 +157,7 @@ TEST(LevelGallery, OnlyATouchThatBeganOnAControlAndDidNotMoveTheStripWorksIt) {
         toGallery(h);
         h.advanceBy(600);
         c.touch(h);
-        EXPECT_EQ(entries(h, 5), 0);
+        EXPECT_EQ(h.label(), "gameselection1") << "a level was entered";
         EXPECT_EQ(h.shell().ssst(), 1) << "no level chosen";
         EXPECT_TRUE(h.opened.empty());
     }

@@ -136,20 +136,6 @@ TEST_F(LifecycleTest, TheSystemClosingTheAppSavesWhatWaits) {
     EXPECT_EQ(h.quitRequests, 0) << "the app is closing already";
 }
 
-TEST_F(LifecycleTest, ExitInALevelLeavesItForTheTitleAndAsksForTheCloudSaveOnce) {
-    toTitle();
-    FakeLevel level;
-    h.shell().lifecycle().levelLoaded(level.hooks(h.shell()));
-    const int checksBefore = h.shell().cloudSaveChecks();
-    h.shell().buttonPressed();
-    tap("exit_panel.exit_btn");
-    EXPECT_EQ(h.quitRequests, 0);
-    EXPECT_FALSE(dialog()->visible());
-    EXPECT_EQ(h.shell().Exit_count, 0);
-    EXPECT_EQ(h.label(), "title1");
-    EXPECT_EQ(h.shell().cloudSaveChecks() - checksBefore, 1);
-}
-
 TEST_F(LifecycleTest, PauseOutsideALevelStopsTheSoundsAndContinueBringsTheTitleMusicBack) {
     toTitle();
     EXPECT_FALSE(h.find("popupMc")->visible());

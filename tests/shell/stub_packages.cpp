@@ -198,6 +198,15 @@ json stubAppManifest() {
         placed("share_btn", "StubButton", 840, 18, 10, 10),
         placed("support", "StubButton", 932, 18, 10, 10),
         placed("Stmc1", "StubHolder", 0, 0, 10, 10),
+        // the level page
+        placed("bgmc", "StubBackgroundPanel", 0, 0, 11, 11),
+        placed("LoaderBar", "StubLoaderBar", 262, 372, 11, 11),
+        placed("LoaderBar1", "StubLoaderAnimation", 262, 372, 11, 11),
+        placed("txtInfo2", "StubTextInfo2", 182, 160, 11, 11),
+        placed("refresBtn", "StubButton", 392, 236, 11, 11),
+        placed("homebtn", "StubButton", 24, 18, 11, 11),
+        placed("tips_txt", "StubTips", 262, 420, 11, 11),
+        placed("MC", "StubHolder", 0, 0, 11, 11),
     });
     json gallery = {{"frames", 3}, {"autoPlay", false}, {"behaviour", "LevelGallery"},
                     {"placements", json::array({placed("levelmc", "StubHolder", 87, 150, 2, 2),
@@ -225,6 +234,11 @@ json stubAppManifest() {
                  {"placements", json::array({{{"name", "mark"}, {"shape", box(400, 200)}}})}};
     json corner = {{"placements", json::array({{{"name", "face"}, {"shape", box(120, 40)}},
                                                placed("txt1", "StubCornerText", 0, 0)})}};
+    auto pages = [](int frames) {
+        return json{{"frames", frames}, {"autoPlay", false},
+                    {"placements", json::array({{{"name", "face"}, {"shape", box(500, 22)}}})}};
+    };
+    json backgroundPanel = {{"placements", json::array({placed("bg", "StubBackgroundPages", 0, 0)})}};
     // Two pages of the same dialog, each with its own message, exit and stay buttons.
     json exitDialog = {{"frames", 2}, {"autoPlay", false}, {"placements", json::array({
                            {{"name", "card"}, {"to", 2}, {"shape", box(600, 330, "#f0f0f0")}},
@@ -246,6 +260,7 @@ json stubAppManifest() {
                    {"t78", translated("No video could be loaded")},
                    {"t79", translated("Review your ad choices")},
                    {"corner", translated("New game")},
+                   {"info2", translated("The level could not be loaded")},
                    {"exit.outside", translated("Quit the game?")},
                    {"exit.inside", translated("Leave this level?")},
                    {"exit.btn", translated("Yes")}}},
@@ -282,7 +297,14 @@ json stubAppManifest() {
           {"StubText77", translatedClass("t77", "ShellLanguageText")},
           {"StubText78", translatedClass("t78", "ShellLanguageText")},
           {"StubText79", translatedClass("t79", "ShellLanguageText")},
-          {"StubCornerText", translatedClass("corner", "ShellLanguageTextNoTouch")}}},
+          {"StubCornerText", translatedClass("corner", "ShellLanguageTextNoTouch")},
+          {"StubBackgroundPanel", backgroundPanel},
+          {"StubBackgroundPages", pages(30)},
+          {"StubLoaderBar", pages(100)},
+          {"StubLoaderAnimation", pages(55)},
+          {"StubTips", pages(5)},
+          {"StubHolder", {{"placements", json::array()}}},
+          {"StubTextInfo2", translatedClass("info2", "ShellLanguageText")}}},
     };
 }
 

@@ -2,10 +2,10 @@
 // the app package "Quorvane" (the GameShell timeline of 20 frames with the start-up labels,
 // the logo JRV of 80 frames, adspanel, consentrtpopup with pros of 118 frames, the corner,
 // the exit dialog of two pages, the pause popup, the debug controls, silent stand-ins of the
-// shell's four sounds, the title's and the gallery's parts), the kit "CommonUi1" with its root
-// class and a translated kit text, and the 14 panel packages with their classes under the
-// real names (the title panel, the tile strip and the story with their named parts; one box
-// for the others). Translated texts have three pages:
+// shell's four sounds, the title's and the gallery's parts, the level page's parts on frame
+// 11), the kit "CommonUi1" with its root class and a translated kit text, and the 14 panel
+// packages with their classes under the real names (the title panel, the tile strip and the
+// story with their named parts; one box for the others). Translated texts have three pages:
 // english, arabic and japanese. Only the names, frame counts and labels the game relies on
 // are those of the real art.
 #pragma once

@@ -282,7 +282,9 @@ void SceneClip::gameStart() {
     inventoryStart(fresh);
     navigationStart();
     if (!state_->currentlabel.empty()) gotoAndStop(state_->currentlabel);
-    gamesound();
+    // A level handed over under the shell's pause popup stays silent until the player
+    // continues; the continue starts its music.
+    if (!bridge().pausevar) gamesound();
 }
 
 void SceneClip::updatecoins() {

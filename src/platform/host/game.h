@@ -71,6 +71,9 @@ public:
     // The game's main clip, whose frames are its screens; null when it has none.
     virtual display::Clip* mainClip() { return nullptr; }
     // A key of the saved record as JSON text; nullopt when absent or when the game keeps none.
+    // Work the game waits for beside the main loop is under way (a downloaded package being
+    // written): the automation driver lets real time pass for it, as for the network.
+    virtual bool workingInBackground() const { return false; }
     virtual std::optional<nlohmann::json> recordValue(const std::string& key) {
         (void)key;
         return std::nullopt;

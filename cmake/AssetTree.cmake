@@ -1,0 +1,35 @@
+# Lays out the local asset server's tree inside its root SERVER_DIR, where the build puts the
+# downloadable packages: the primary level server's folder "assets_new/" and the fallback
+# server's path "jorvenhale/quorvane/androidassets/", each holding the version feed
+# "LevelVersionCheck.xml" and whichever of the level packages QGame2.qpk to QGame30.qpk the
+# build made. One server on the root serves both bases.
+#   cmake -DSERVER_DIR=... -P AssetTree.cmake
+set(trees assets_new jorvenhale/quorvane/androidassets)
+
+# Every level at version 1, the version a fresh install stores: the local server never makes
+# the game throw away what it cached.
+set(feed "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<LevelVersionCheck>\n")
+foreach(level RANGE 1 30)
+  string(APPEND feed "  <L${level}>1</L${level}>\n")
+endforeach()
+string(APPEND feed "</LevelVersionCheck>\n")
+
+foreach(tree IN LISTS trees)
+  set(dir "${SERVER_DIR}/${tree}")
+  file(MAKE_DIRECTORY "${dir}")
+  foreach(level RANGE 2 30)
+    set(package "QGame${level}.qpk")
+    if(EXISTS "${SERVER_DIR}/${package}")
+      file(COPY_FILE "${SERVER_DIR}/${package}" "${dir}/${package}" ONLY_IF_DIFFERENT)
+    else()
+      file(REMOVE "${dir}/${package}")
+    endif()
+  endforeach()
+  set(old "")
+  if(EXISTS "${dir}/LevelVersionCheck.xml")
+    file(READ "${dir}/LevelVersionCheck.xml" old)
+  endif()
+  if(NOT old STREQUAL feed)
+    file(WRITE "${dir}/LevelVersionCheck.xml" "${feed}")
+  endif()
+endforeach()
