@@ -17,6 +17,7 @@ repeats=${2:-5}
 launches=(
   "first launch, language screen|-|visit_first_launch.txt"
   "title, exit dialog, pause popup|LangEnter=true|visit_title.txt"
+  "gallery, story, settings, privacy, how to play|-|visit_screens.txt"
 )
 
 declare -A peaks
