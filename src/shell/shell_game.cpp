@@ -30,9 +30,9 @@ ShellGame::ShellGame(host::Services& host, ShellGameParts parts)
     : host_(host),
       storage_(host.dataDir),
       consent_(std::move(parts.consent)),
+      gameServices_(std::move(parts.gameServices)),
       rewarded_(std::move(parts.rewarded)),
       appUpdate_(std::move(parts.appUpdate)),
-      gameServices_(std::move(parts.gameServices)),
       openLink_(std::move(parts.openLink)) {}
 
 ShellGame::~ShellGame() {

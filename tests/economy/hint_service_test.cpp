@@ -50,7 +50,9 @@ TEST_F(HintFlow, ThePayDecisionFollowsLevelBalanceBoxAndKey) {
         if (row.paidBefore) shell.store.fields().SarrShownHint.push(HintKey(row.level, 4));
         level.askHint(4);
         EXPECT_EQ(hintShown(), row.panelPage != 0);
-        if (row.panelPage) EXPECT_EQ(hintPage(), row.panelPage);
+        if (row.panelPage) {
+            EXPECT_EQ(hintPage(), row.panelPage);
+        }
         EXPECT_EQ(shell.totalCoins(), row.coinsAfter);
         EXPECT_EQ(shell.commonCode.coins, row.coinsAfter) << "the level's copy";
         EXPECT_EQ(level.answers, row.answers);

@@ -25,7 +25,7 @@ namespace qv::economy::test {
 // A level as the hint service sees it: it asks, and keeps every answer it got.
 struct FakeLevel {
     HintService& service;
-    std::vector<bool> answers;
+    std::vector<bool> answers{};
     void askHint(int hintId, int kind = 0, int level = 0) {
         service.deductHintPuzzleCoinsNE([this](bool paid) { answers.push_back(paid); }, level, hintId, kind);
     }
@@ -111,7 +111,9 @@ protected:
     void watchVideo() {
         for (auto step : {&ads::ScriptableRewardedVideoService::open, &ads::ScriptableRewardedVideoService::reward,
                           &ads::ScriptableRewardedVideoService::dismiss}) {
-            if (service.loadWaiting()) ASSERT_TRUE(service.answerLoad(true));
+            if (service.loadWaiting()) {
+                ASSERT_TRUE(service.answerLoad(true));
+            }
             shell.scheduler.runDue();
             ASSERT_TRUE((service.*step)());
             shell.scheduler.runDue();

@@ -23,7 +23,9 @@ LevelFixture::LevelFixture() {
     for (const auto& path : {std::filesystem::path(QV_BUNDLE_DIR) / "CommonUi1.qpk"}) {
         auto kit = packages::loadPackageFile(path, behaviours);
         EXPECT_TRUE(kit) << kit.error();
-        if (kit) EXPECT_TRUE(classes.add(std::move(*kit)));
+        if (kit) {
+            EXPECT_TRUE(classes.add(std::move(*kit)));
+        }
     }
     bridge.LanguageArray = {""};
     for (const auto& l : content::kLanguages) bridge.LanguageArray.emplace_back(l.label);

@@ -83,7 +83,9 @@ TEST(TitleScreen, PressesActAsTheFingerGoesDown) {
         h.router().press(control->stageBounds().centre());
         EXPECT_EQ(h.label(), c.screen);
         h.router().release({1, 599});
-        if (std::string(c.control) == "moreGames") EXPECT_EQ(h.shell().UrlSGet1, "https://example.org/dev");
+        if (std::string(c.control) == "moreGames") {
+            EXPECT_EQ(h.shell().UrlSGet1, "https://example.org/dev");
+        }
     }
 }
 

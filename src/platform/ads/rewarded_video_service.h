@@ -23,12 +23,12 @@ enum RewardedVideoError : int {
 };
 
 struct RewardedVideoEvents {
-    std::function<void()> loaded;
-    std::function<void(int code)> loadFailed;
-    std::function<void()> opened;     // the video's full-screen content is shown
-    std::function<void()> rewarded;   // the reward was earned
-    std::function<void()> dismissed;  // the full-screen content is gone
-    std::function<void(int code)> showFailed;
+    std::function<void()> loaded{};
+    std::function<void(int code)> loadFailed{};
+    std::function<void()> opened{};     // the video's full-screen content is shown
+    std::function<void()> rewarded{};   // the reward was earned
+    std::function<void()> dismissed{};  // the full-screen content is gone
+    std::function<void(int code)> showFailed{};
 };
 
 class RewardedVideoUnit {

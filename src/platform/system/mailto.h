@@ -8,10 +8,10 @@
 namespace qv::system {
 
 struct MailDraft {
-    std::string to;       // one address, or several separated by ','
-    std::string subject;  // a line break here becomes a space: a subject is one line
-    std::string body;
-    std::string cc;  // copies: one address, or several separated by ','
+    std::string to{};       // one address, or several separated by ','
+    std::string subject{};  // a line break here becomes a space: a subject is one line
+    std::string body{};
+    std::string cc{};  // copies: one address, or several separated by ','
 };
 
 std::string buildMailto(const MailDraft& draft);

@@ -27,7 +27,7 @@ using TweenId = std::uint64_t;
 
 // End values; absent ones are not tweened.
 struct TweenProps {
-    std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+    std::optional<double> x{}, y{}, scaleX{}, scaleY{}, rotation{}, alpha{};
 };
 
 class Tweener {
