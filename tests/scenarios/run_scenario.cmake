@@ -3,6 +3,11 @@
 #   cmake -DQUORVANE=... -DRECORD_SET=... -DDATA_DIR=... -DCONFIG=... -DSOURCE_DIR=...
 #         "-DSTEPS=script:first.txt|set:LangEnter=true|script:second.txt" -P run_scenario.cmake
 # Scripts are named relative to SOURCE_DIR. Any step that fails fails the scenario.
+# Under served_scenario.sh, with -DCONTROL=... (the asset server's control file) and
+# -DSERVED_DIR=... (the primary server's folder), three more steps:
+#   fault:PATTERN=MODE,...  the control file's rules from now on ("fault:" lifts them all)
+#   cached:FILE             FILE in private storage is byte for byte the served one
+#   uncached:FILE           FILE is not in private storage
 string(REPLACE "|" ";" STEPS "${STEPS}")
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
@@ -14,6 +19,19 @@ foreach(step IN LISTS STEPS)
       RESULT_VARIABLE rc)
   elseif(step MATCHES "^set:(.+)$")
     execute_process(COMMAND "${RECORD_SET}" "${DATA_DIR}" "${CMAKE_MATCH_1}" RESULT_VARIABLE rc)
+  elseif(step MATCHES "^fault:(.*)$")
+    string(REPLACE "," "\n" rules "${CMAKE_MATCH_1}")
+    file(WRITE "${CONTROL}" "${rules}\n")
+    set(rc 0)
+  elseif(step MATCHES "^cached:(.+)$")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                            "${DATA_DIR}/${CMAKE_MATCH_1}" "${SERVED_DIR}/${CMAKE_MATCH_1}"
+                    RESULT_VARIABLE rc)
+  elseif(step MATCHES "^uncached:(.+)$")
+    set(rc 0)
+    if(EXISTS "${DATA_DIR}/${CMAKE_MATCH_1}")
+      set(rc "${CMAKE_MATCH_1} is cached")
+    endif()
   else()
     message(FATAL_ERROR "unknown scenario step '${step}'")
   endif()
