@@ -26,11 +26,7 @@ void SceneClip::settings_fun() {
         pause->addEventListener(EventType::Press, "pause", [this](const Event&) { pauseGame(); });
     }
     wire("btnMute", EventType::Tap, [this] { soundActions(); });
-    // The kit's close button removes the panel itself; the same here, so the panel closes
-    // at once however the kit's version comes.
-    wire("close_sound", EventType::Press, [this] {
-        if (mcSettings && mcSettings->parent()) mcSettings->parent()->removeChild(mcSettings.get());
-    });
+    // `close_sound` needs nothing here: the kit's settings panel takes itself off at the press.
 }
 
 void SceneClip::pauseGame() {
