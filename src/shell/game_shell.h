@@ -160,6 +160,11 @@ public:
     // The title visit: the page tables, and the skip container in Smc1.
     void fillHelpPages();
 
+    // ---- the level bonus (economy/level_bonus.h)
+    economy::LevelBonus& levelBonus() { return economy_->bonus(); }
+    void offerLevelBonus(int level, int spentCoins) { economy_->bonus().offerLevelBonus(level, spentCoins); }
+    void resetLevelBonusFace() { economy_->bonus().resetLevelBonusFace(); }
+
     // ---- the UI packages
     UiPackages& uiPackages() { return packages_; }
     void loadSwf() { packages_.loadSwf(); }
@@ -345,15 +350,13 @@ public:
     bool gameServicesSignedIn() const { return false; }
     void askFun1() {}
     void news_btnFun(const display::Event& = {}) {}
-    void resetLevelBonusFace() {}
     void newGamePromotion() {}
     // The cloud-save check; counted so that tests see how often it is asked for.
     void CheckNetBeforeSave() { ++cloudSaveChecks_; }
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The completion's calls into the bonus, rating, promotion tile and leaderboard.
-    void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
+    // The completion's calls into the rating, promotion tile and leaderboard.
     void RateStrategy(int) {}
     void newpromocongfun() {}
     void submitScore() {}

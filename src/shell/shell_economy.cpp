@@ -54,6 +54,13 @@ display::Clip* ShellEconomy::levelCoinFloat() {
 }
 display::Clip* ShellEconomy::gallery() { return shell_.child<display::Clip>("TGame1").get(); }
 display::Clip* ShellEconomy::titleClip(const char* name) { return shell_.child<display::Clip>(name).get(); }
+time::Scheduler& ShellEconomy::gameClock() { return shell_.delayedCalls().scheduler(); }
+void ShellEconomy::playSound(const std::string& className) { shell_.Playsound(className); }
+void ShellEconomy::logLevelBonusEvent() { shell_.logLevelBonusEvent(); }
+display::Clip* ShellEconomy::levelBonusPopup() { return shell_.child<display::Clip>("levelBonus").get(); }
+display::DisplayObject* ShellEconomy::levelCompleteCoinCounter() {
+    return shell_.findByPath("MC.mcGameCong.coinT.txtCoins").get();
+}
 display::Clip* ShellEconomy::adspanel() { return dynamic_cast<display::Clip*>(shell_.findByPath("adspanel").get()); }
 
 }  // namespace qv::shell
