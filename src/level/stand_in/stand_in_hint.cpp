@@ -1,5 +1,6 @@
-// The stand-in levels' one hint: the heads-up display's hint button asks the shell for hint 1
-// (kind 0, a main-room hint), and a paid answer makes the exit door glow.
+// The stand-in levels' help: the heads-up display's hint button asks the shell for hint 1
+// (kind 0, a main-room hint), and a paid answer makes the exit door glow; the room's video
+// button asks for the video solution of the level's part 1, the door.
 #include <memory>
 
 #include "level/contract/level_host.h"
@@ -22,6 +23,15 @@ void StandInGameMc::navigationSwitches() {
             },
             shell->ssst(), kHintId, 0);
     });
+}
+
+void StandInGameMc::onSceneEntered(std::string_view label) {
+    if (label != "main1") return;
+    if (auto video = findByPath("videoBtn")) {
+        video->addEventListener(display::EventType::Tap, "video", [this](const display::Event&) {
+            if (LevelHost* shell = host()) bridge().videoThisPuzzle(shell->ssst(), kDoorPart);
+        });
+    }
 }
 
 }  // namespace qv::level::stand_in
