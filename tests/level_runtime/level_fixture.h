@@ -53,7 +53,13 @@ public:
     void gameearn_reset() override {}
     void rateusFun() override {}
     void GotoWalkthrough() override {}
-    void skippuzzlefun(int, int) override {}
+    void skippuzzlefun(int level, int part) override {
+        log.push_back("skippuzzlefun " + std::to_string(level) + " " + std::to_string(part));
+    }
+    void deductHintPuzzleCoinsNE(std::function<void(bool)> done, int level, int hintId, int kind) override {
+        log.push_back("hint " + std::to_string(level) + " " + std::to_string(hintId) + " " + std::to_string(kind));
+        hintAnswer = std::move(done);
+    }
     void btnSoundFun() override {}
 
     record::Map levelRecord(int level) override { return records.at(static_cast<std::size_t>(level)); }
@@ -84,6 +90,7 @@ public:
     std::vector<std::string> log;
     std::function<void()> onMainMenu;
     std::function<void()> onSharedObject;
+    std::function<void(bool)> hintAnswer;  // the last hint request's callback
 
 private:
     static std::unique_ptr<audio::AudioBackend> makeOutput(audio::RecordingBackend*& out) {
