@@ -35,6 +35,7 @@
 #include "shell/shell_config.h"
 #include "shell/shell_economy.h"
 #include "shell/shell_services.h"
+#include "shell/shell_sign_in.h"
 #include "shell/shell_sounds.h"
 #include "shell/state/debug_channels.h"
 #include "shell/state/state_store.h"
@@ -267,6 +268,16 @@ public:
     void logNewReleaseEvent(const std::string& name) { analytics_.logNewReleaseEvent(name); }
     void logMoreGameNewsEvent(const std::string& name) { analytics_.logMoreGameNewsEvent(name); }
     void logMoreGameTitlePage(const std::string& id) { analytics_.logMoreGameTitlePage(id); }
+    // ---- game-services sign-in and the leaderboard (services/gameservices/sign_in.h)
+    services::SignIn& gameSignIn() { return signIn_->area(); }
+    void CheckPlayGamesServices() { signIn_->area().CheckPlayGamesServices(); }
+    void login(const display::Event& = {}) { signIn_->area().login(); }
+    void SwitchBetweenAccounts(const display::Event& = {}) { signIn_->area().SwitchBetweenAccounts(); }
+    void submitScore() { signIn_->area().submitScore(); }
+    void ShowNotiPop() { signIn_->area().ShowNotiPop(); }
+    bool gameServicesSupported() const { return signIn_->area().supported(); }
+    bool gameServicesSignedIn() const { return signIn_->area().signedIn(); }
+
     // ---- level packages: the version feed, where a level's package comes from, its download
     LevelPackages& levelPackages() { return *levels_; }
     const LevelPackages& levelPackages() const { return *levels_; }
@@ -329,7 +340,6 @@ public:
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void createCloudMonitors() {}
-    void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
     void resetCloudPopups() {}
     void initServiceExtensions() {}
@@ -338,11 +348,12 @@ public:
     void newgamepromotionHandler() {}
     void onShare(const display::Event& = {}) {}
     void CheckSnapShots(const display::Event& = {}) {}
-    void login(const display::Event& = {}) {}
-    void SwitchBetweenAccounts(const display::Event& = {}) {}
-    // No game-services client yet: the settings show neither sign-in button.
-    bool gameServicesSupported() const { return false; }
-    bool gameServicesSignedIn() const { return false; }
+    // The cloud save's first-time check, handed over by the first sign-in on this device; it
+    // sets CloudCheck1 once completed and isAutoCheck back to false on every outcome.
+    void CheckNetBeforeAutoSave() {}
+    // The account signed in now ("" after a sign-out): the cloud save keeps the account it
+    // last synced, so that one account's copy is never written over with another's progress.
+    void gameServicesAccountChanged(const std::string& /*playerId*/) {}
     void askFun1() {}
     void news_btnFun(const display::Event& = {}) {}
     void resetLevelBonusFace() {}
@@ -356,7 +367,6 @@ public:
     void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
     void RateStrategy(int) {}
     void newpromocongfun() {}
-    void submitScore() {}
     // Members the bridge forwards to.
     void ContactFun2() override {}
     void share_btnFun() override {}
@@ -407,6 +417,7 @@ private:
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
+    std::unique_ptr<ShellSignIn> signIn_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;
