@@ -4,6 +4,7 @@
 // leaderboard and the toast's way in and out.
 #include <gtest/gtest.h>
 
+
 #include "platform/display/stage.h"
 #include "platform/gameservices/scriptable_game_services.h"
 #include "platform/storage/private_storage.h"
@@ -69,6 +70,15 @@ private:
     std::vector<time::TimerId> timers_;
 };
 
+// A device of its own for one case of a table: the client set up first, then the area.
+struct Device {
+    void advance(time::Millis ms = 0) { clock.advanceBy(ms); }
+    time::Scheduler clock;
+    display::Stage st{clock};
+    ScriptableGameServices gs{clock};
+    FakeShell fake{clock, st};
+};
+
 class SignInTest : public ::testing::Test {
 protected:
     // A launch: the client as the device has it, the record as stored, then start-up's check.
@@ -117,18 +127,17 @@ TEST_F(SignInTest, StartUpInitialisesOnlyAnAvailableClientAndTakesOverFromTheSec
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        time::Scheduler clock;
-        display::Stage st{clock};
-        ScriptableGameServices gs{clock};
+        Device d;
+        ScriptableGameServices& gs = d.gs;
+        FakeShell& fake = d.fake;
         gs.supported = c.supported;
         gs.availability = c.availability;
         if (c.signedIn) gs.setSignedIn(kAda);
-        FakeShell fake{clock, st};
         fake.store.fields().SessionNumber = c.session;
         fake.store.fields().CloudCheck1 = c.cloudCheck1;
-        SignIn area{fake, &gs, st, ""};
+        SignIn area{fake, &gs, d.st, ""};
         area.CheckPlayGamesServices();
-        clock.advanceBy(0);
+        d.advance();
         EXPECT_EQ(gs.calls(), c.calls);
         EXPECT_EQ(fake.failed, !c.takenOver);
         EXPECT_EQ(fake.connected, c.takenOver);
@@ -136,7 +145,7 @@ TEST_F(SignInTest, StartUpInitialisesOnlyAnAvailableClientAndTakesOverFromTheSec
         EXPECT_EQ(fake.firstTimeChecks, c.firstTimeChecks);
         EXPECT_EQ(fake.accounts, c.takenOver ? std::vector<std::string>{"p-ada"} : std::vector<std::string>{});
         // The toast comes in only for a take-over.
-        clock.advanceBy(SignIn::kToastSlideMs + 100);
+        d.advance(SignIn::kToastSlideMs + 100);
         EXPECT_DOUBLE_EQ(fake.toast->y(), c.takenOver ? SignIn::kToastShownY : SignIn::kToastHiddenY);
     }
 }
@@ -177,26 +186,25 @@ TEST_F(SignInTest, TheSignInButtonSignsInAndTheFirstSignInHandsOverToTheCloudOnc
 TEST_F(SignInTest, ACancelledChooserChangesNothing) {
     for (const bool signedInBefore : {false, true}) {
         SCOPED_TRACE(signedInBefore);
-        time::Scheduler clock;
-        display::Stage st{clock};
-        ScriptableGameServices gs{clock};
+        Device d;
+        ScriptableGameServices& gs = d.gs;
+        FakeShell& fake = d.fake;
         if (signedInBefore) gs.setSignedIn(kAda);
-        FakeShell fake{clock, st};
         fake.store.fields().SessionNumber = 2;
         fake.store.fields().CloudCheck1 = true;
-        SignIn area{fake, &gs, st, ""};
+        SignIn area{fake, &gs, d.st, ""};
         area.CheckPlayGamesServices();
-        clock.advanceBy(0);
+        d.advance();
         area.login();
-        clock.advanceBy(0);
+        d.advance();
         ASSERT_TRUE(gs.answerSignIn(std::nullopt));
-        clock.advanceBy(0);
+        d.advance();
         EXPECT_EQ(fake.failed, !signedInBefore);
         EXPECT_EQ(fake.connected, signedInBefore);
         EXPECT_EQ(area.signedIn(), signedInBefore);
         // The button works again after the cancel.
         area.login();
-        clock.advanceBy(0);
+        d.advance();
         EXPECT_EQ(gs.waitingSignIns(), 1u);
     }
 }
@@ -269,24 +277,23 @@ TEST_F(SignInTest, TheScoreIsTheCountStoredAsTextAndGoesOnlyToASignedInAccount) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        time::Scheduler clock;
-        display::Stage st{clock};
-        ScriptableGameServices gs{clock};
+        Device d;
+        ScriptableGameServices& gs = d.gs;
+        FakeShell& fake = d.fake;
         gs.leaderboards = c.leaderboards;
         if (c.signedIn) gs.setSignedIn(kAda);
-        FakeShell fake{clock, st};
-        SignIn area{fake, &gs, st, "rooms_escaped"};
+        SignIn area{fake, &gs, d.st, "rooms_escaped"};
         fake.store.fields().LearderValue = 7;
         fake.store.stateRecord()["LearderValue"] = 7;
         area.submitScore();
-        clock.advanceBy(0);
+        d.advance();
         EXPECT_EQ(gs.calls(), c.submitted ? Calls{"score:rooms_escaped=7"} : Calls{});
         const record::Value stored = fake.store.stateRecord().get("LearderValue");
         EXPECT_EQ(stored, c.storedAsText ? record::Value(std::string("7")) : record::Value(std::int32_t{7}));
         // A failed submission changes nothing and is not sent again.
         if (c.submitted) {
             ASSERT_TRUE(gs.answerScore(false));
-            clock.advanceBy(1000);
+            d.advance(1000);
             EXPECT_EQ(gs.calls().size(), 1u);
         }
     }
