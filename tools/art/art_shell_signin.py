@@ -4,9 +4,17 @@ the stage after a sign-in, a sign-out and a restored cloud save. Code moves and 
 
 from art_lib import CREAM, DUSK, GOLD, INK, LAMP, NIGHT, TEAL, C, S, alpha, circle, rrect, style
 from art_settings import _icon as settings_icon
-from art_widgets import button, card, dimmer, icon, round_button
+from art_widgets import button, card, coin, dimmer, icon, round_button
 
 TOAST_W, TOAST_H = 560, 84
+
+
+def _symbol(kind, x, y, s):
+    if kind == "cloud":
+        return settings_icon(kind, x, y, s, TEAL)
+    if kind == "coin":
+        return coin(x, y, s)
+    return icon(kind, x, y, s, TEAL)
 
 
 def login_popup(pkg):
@@ -15,7 +23,7 @@ def login_popup(pkg):
     w, h = 620, 430
     x, y = (1024 - w) // 2, (600 - h) // 2
     line = style(22, INK, "left", False, True, w - 150, 56)
-    reasons = [("loginpopup.txt2", "txt2", "cloud"), ("loginpopup.txt3", "txt3", "refresh"),
+    reasons = [("loginpopup.txt2", "txt2", "cloud"), ("loginpopup.txt3", "txt3", "coin"),
                ("loginpopup.txt4", "txt4", "star")]
     p = [S(dimmer(), "dim", to=2), S(card(w, h), "card", x, y, to=2),
          S([circle(x + w / 2, y + 4, 42, TEAL, CREAM, 4)] + settings_icon("player", x + w / 2 - 24, y - 22, 48, CREAM),
@@ -23,9 +31,8 @@ def login_popup(pkg):
          C(pkg.text("loginpopup.txt1", style(34, INK, "center", True, False, w - 80)), "txt1", x + 40, y + 60, to=2)]
     for i, (key, name, kind) in enumerate(reasons):
         ry = y + 118 + i * 72
-        p += [S([circle(x + 64, ry + 26, 26, alpha(TEAL, 0.16))] + settings_icon(kind, x + 46, ry + 8, 36, TEAL)
-                if kind == "cloud" else [circle(x + 64, ry + 26, 26, alpha(TEAL, 0.16))] + icon(kind, x + 46, ry + 8, 36, TEAL),
-                "icon" + name[-1], to=2),
+        p += [S([circle(x + 64, ry + 26, 26, alpha(TEAL, 0.16))] + _symbol(kind, x + 46, ry + 8, 36), "icon" + name[-1],
+                to=2),
               C(pkg.text(key, line), name, x + 108, ry + 2, to=2)]
     p += [C(button(pkg, "ShellLoginButton", 300, 76, "loginpopup.loginbtn", "gold", size=28), "loginBtn",
             x + (w - 300) / 2, y + h - 100, to=2),
