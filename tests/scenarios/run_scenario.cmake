@@ -8,6 +8,11 @@
 #   fault:PATTERN=MODE,...  the control file's rules from now on ("fault:" lifts them all)
 #   cached:FILE             FILE in private storage is byte for byte the served one
 #   uncached:FILE           FILE is not in private storage
+# and with -DGAMES_CONTROL=... (quorvane-games' control file), -DGAMES_DB=... and
+# -DGAMES_SCORES=... (the qv-games-scores tool), three for the game-services server:
+#   gamesfault:PATTERN=MODE,...  its control file's rules ("gamesfault:" lifts them)
+#   gamesstop:                   the server stops (SIGTERM)
+#   scores:BOARD=NAME:N,...      the leaderboard BOARD holds exactly these, best first
 string(REPLACE "|" ";" STEPS "${STEPS}")
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
@@ -23,6 +28,23 @@ foreach(step IN LISTS STEPS)
     string(REPLACE "," "\n" rules "${CMAKE_MATCH_1}")
     file(WRITE "${CONTROL}" "${rules}\n")
     set(rc 0)
+  elseif(step MATCHES "^gamesfault:(.*)$")
+    string(REPLACE "," "\n" rules "${CMAKE_MATCH_1}")
+    file(WRITE "${GAMES_CONTROL}" "${rules}\n")
+    set(rc 0)
+  elseif(step MATCHES "^gamesstop:$")
+    file(READ "${GAMES_CONTROL}.pid" pid)
+    string(STRIP "${pid}" pid)
+    execute_process(COMMAND kill "${pid}" RESULT_VARIABLE rc)
+    # Gone once its port no longer answers: wait for the process itself.
+    execute_process(COMMAND sh -c "while kill -0 ${pid} 2>/dev/null; do sleep 0.05; done")
+  elseif(step MATCHES "^scores:([^=]+)=(.*)$")
+    set(expected "${CMAKE_MATCH_2}")
+    execute_process(COMMAND "${GAMES_SCORES}" "${GAMES_DB}" "${CMAKE_MATCH_1}" RESULT_VARIABLE rc
+                    OUTPUT_VARIABLE scores OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(rc EQUAL 0 AND NOT scores STREQUAL expected)
+      set(rc "the leaderboard holds '${scores}'")
+    endif()
   elseif(step MATCHES "^cached:(.+)$")
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
                             "${DATA_DIR}/${CMAKE_MATCH_1}" "${SERVED_DIR}/${CMAKE_MATCH_1}"
