@@ -2,6 +2,8 @@
 # of the game on a script or a change of the saved record between launches:
 #   cmake -DQUORVANE=... -DRECORD_SET=... -DDATA_DIR=... -DCONFIG=... -DSOURCE_DIR=...
 #         "-DSTEPS=script:first.txt|set:LangEnter=true|script:second.txt" -P run_scenario.cmake
+#   analytics:FILE          the analytics log holds exactly the events of FILE (relative to
+#                           SOURCE_DIR), one a line in order: NAME key=value..., keys sorted
 # Scripts are named relative to SOURCE_DIR. Any step that fails fails the scenario.
 # Under served_scenario.sh, with -DCONTROL=... (the asset server's control file) and
 # -DSERVED_DIR=... (the primary server's folder), three more steps:
@@ -44,6 +46,30 @@ foreach(step IN LISTS STEPS)
                     OUTPUT_VARIABLE scores OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(rc EQUAL 0 AND NOT scores STREQUAL expected)
       set(rc "the leaderboard holds '${scores}'")
+    endif()
+  elseif(step MATCHES "^analytics:(.+)$")
+    file(STRINGS "${SOURCE_DIR}/${CMAKE_MATCH_1}" expected)
+    set(logged "")
+    if(EXISTS "${DATA_DIR}/analytics.jsonl")
+      file(STRINGS "${DATA_DIR}/analytics.jsonl" lines)
+      foreach(line IN LISTS lines)
+        string(JSON text GET "${line}" name)
+        string(JSON count LENGTH "${line}" params)
+        if(count GREATER 0)
+          math(EXPR last "${count} - 1")
+          foreach(i RANGE ${last})
+            string(JSON key MEMBER "${line}" params ${i})
+            string(JSON value GET "${line}" params ${key})
+            string(APPEND text " ${key}=${value}")
+          endforeach()
+        endif()
+        list(APPEND logged "${text}")
+      endforeach()
+    endif()
+    set(rc 0)
+    if(NOT logged STREQUAL expected)
+      string(REPLACE ";" "\n  " shown "${logged}")
+      set(rc "the analytics log holds:\n  ${shown}")
     endif()
   elseif(step MATCHES "^cached:(.+)$")
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
