@@ -33,6 +33,7 @@ public:
     static constexpr double kToastHiddenY = -120;
     static constexpr time::Millis kToastSlideMs = 500;
     static constexpr time::Millis kToastHoldMs = 1800;
+    static constexpr int kTitleFrame = 9;  // the screens after start-up begin here
 
     enum class Phase { Unavailable, Initialising, SignedOut, SignedIn, SigningOut, ResigningIn };
 
