@@ -5,6 +5,7 @@ holders that the screens fill with panels."""
 import art_shell_dialogs as dialogs
 import art_shell_logo as logo
 import art_shell_privacy as privacy
+import art_shell_rating as rating
 from art_images import logo_background, screen_background, startup_background
 from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, STONE, C, I, Package, S, T, alpha, rect,
                      rrect, style)
@@ -90,6 +91,7 @@ def build(table):
     debug_text = pkg.cls("ShellDebugText", [T("", style(16, MIST, "left", False, True, 640, 160), "txt")],
                          mouse_enabled=False, mouse_children=False, comment="inftxt: the debug lines.")
     privacy_popup = privacy.privacy_popup(pkg)
+    rate_panel, feed_panel, contact_page = rating.rate_panel(pkg), rating.feed_panel(pkg), rating.contact_page(pkg)
 
     bg_logo = pkg.image("logo_bg.svg", logo_background())
     bg_start = pkg.image("startup_bg.svg", startup_background())
@@ -142,6 +144,10 @@ def build(table):
     ] + dialogs.corner(pkg) + [
         C(ads, "adspanel", frm=8, to=20),
         C(wait, "consentrtpopup", frm=8, to=20),
+        # the rating prompt, the feedback panel and the contact page, under the exit dialog
+        C(rate_panel, "RatePanel", visible=False, frm=8, to=20),
+        C(feed_panel, "FeedPanel", visible=False, frm=8, to=20),
+        C(contact_page, "contactPage", visible=False, frm=8, to=20),
         C(exit_panel, "exit_panel", frm=8, to=20),
         C(update, "updatepop", visible=False, frm=2, to=20),
         C(pause, "popupMc", frm=1, to=20),
