@@ -8,6 +8,8 @@
 #   fault:PATTERN=MODE,...  the control file's rules from now on ("fault:" lifts them all)
 #   cached:FILE             FILE in private storage is byte for byte the served one
 #   uncached:FILE           FILE is not in private storage
+#   copy:FROM=TO            the served folder's FROM copied over its TO (a feed that changes
+#                           between launches)
 string(REPLACE "|" ";" STEPS "${STEPS}")
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
@@ -27,6 +29,10 @@ foreach(step IN LISTS STEPS)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
                             "${DATA_DIR}/${CMAKE_MATCH_1}" "${SERVED_DIR}/${CMAKE_MATCH_1}"
                     RESULT_VARIABLE rc)
+  elseif(step MATCHES "^copy:([^=]+)=(.+)$")
+    get_filename_component(to_dir "${SERVED_DIR}/${CMAKE_MATCH_2}" DIRECTORY)
+    file(MAKE_DIRECTORY "${to_dir}")
+    file(COPY_FILE "${SERVED_DIR}/${CMAKE_MATCH_1}" "${SERVED_DIR}/${CMAKE_MATCH_2}" RESULT rc)
   elseif(step MATCHES "^uncached:(.+)$")
     set(rc 0)
     if(EXISTS "${DATA_DIR}/${CMAKE_MATCH_1}")
