@@ -340,6 +340,12 @@ public:
     void ContactFun2() override { rating_->contact().ContactFun2(); }
     void onShare(const display::Event& = {}) { rating_->contact().onShare(); }
     void ContactDetails() { rating_->ContactDetails(); }
+    // The contact page's buttons; the news panel's contact row uses the same five.
+    void EmailJrv() { rating_->contact().EmailJrv(); }
+    void FbJrv() { rating_->contact().FbJrv(); }
+    void InstaJrv() { rating_->contact().InstaJrv(); }
+    void TweetJrv() { rating_->contact().TweetJrv(); }
+    void WatsappJrv() { rating_->contact().WatsappJrv(); }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void createCloudMonitors() {}
