@@ -419,10 +419,10 @@ private:
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
     std::unique_ptr<ShellEconomy> economy_;
+    std::unique_ptr<ShellRating> rating_;
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
-    std::unique_ptr<ShellRating> rating_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;

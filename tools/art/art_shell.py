@@ -86,12 +86,12 @@ def build(table):
     gift, gift_box, gift_notice = dialogs.gift_box(pkg)
     debug = dialogs.debug_controls(pkg)
     gallery = gallery_clip(pkg)
+    rate_panel, feed_panel, contact_page = rating.rate_panel(pkg), rating.feed_panel(pkg), rating.contact_page(pkg)
     # The debug text lies over the top left corner of every screen: it must not take the
     # touches meant for the buttons below it.
     debug_text = pkg.cls("ShellDebugText", [T("", style(16, MIST, "left", False, True, 640, 160), "txt")],
                          mouse_enabled=False, mouse_children=False, comment="inftxt: the debug lines.")
     privacy_popup = privacy.privacy_popup(pkg)
-    rate_panel, feed_panel, contact_page = rating.rate_panel(pkg), rating.feed_panel(pkg), rating.contact_page(pkg)
 
     bg_logo = pkg.image("logo_bg.svg", logo_background())
     bg_start = pkg.image("startup_bg.svg", startup_background())
