@@ -1,5 +1,6 @@
 // Pictures of the rating prompt's two steps, the feedback panel and the contact page's two
-// pages over the title, in a Latin, a right-to-left and two CJK languages, written to
+// pages over the title, in Latin (with the longest labels: Turkish, Malay), right-to-left, CJK
+// and Cyrillic script, written to
 // out/screens/ of the build tree for people to look at.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace qv::shell::test {
 namespace {
 
 TEST(RatingContactScreens, ThePromptTheFeedbackPanelAndTheContactPage) {
-    for (const char* languge : {"english", "arabic", "japanese", "russian"}) {
+    for (const char* languge : {"english", "arabic", "japanese", "russian", "turkish", "malay"}) {
         SCOPED_TRACE(languge);
         ShellHarness h(QV_BUNDLE_DIR, {{"ads", {{"consent", {{"status", "notRequired"}}}}}});
         h.prepareRecord([&](record::Map& rec, StateFields&) {

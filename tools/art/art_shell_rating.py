@@ -18,22 +18,25 @@ def _stars(cx, y, n=5, r=20, gap=48, fill=GOLD):
 def rate_panel(pkg):
     """RatePanel: initRate asks whether the game is fun (yes, no); playRate asks for a rating
     in the store (yes_btn, no_btn). Code shows one step at a time."""
-    w, h = 620, 336
+    # Buttons wide enough for the longest labels (Turkish, Malay) at 24 units.
+    w, h = 640, 336
     x, y = _centred(w, h)
+    bw, gap = 280, 24
+    left, right = x + w / 2 - gap / 2 - bw, x + w / 2 + gap / 2
     msg = style(30, INK, "center", True, True, w - 80, 92)
     first = pkg.cls("ShellRateFirstStep", [
         C(pkg.text("ratepanel.initrate.en_txt3", msg), "en_txt3", x + 40, y + 104),
-        C(button(pkg, "ShellRateYes", 240, 76, "ratepanel.initrate.yes", "gold", size=28, label_name="txt"), "yes",
-          x + w / 2 + 15, y + 218),
-        C(button(pkg, "ShellRateNo", 240, 76, "ratepanel.initrate.no", "stone", size=26, label_name="txt"), "no",
-          x + w / 2 - 255, y + 218)], comment="initRate: the first step of the rating prompt.")
+        C(button(pkg, "ShellRateYes", bw, 76, "ratepanel.initrate.yes", "gold", size=28, label_name="txt"), "yes",
+          right, y + 218),
+        C(button(pkg, "ShellRateNo", bw, 76, "ratepanel.initrate.no", "stone", size=24, label_name="txt"), "no",
+          left, y + 218)], comment="initRate: the first step of the rating prompt.")
     second = pkg.cls("ShellRateSecondStep", [
         C(pkg.text("ratepanel.playrate.en_txt3", style(26, INK, "center", True, True, w - 80, 100)), "en_txt3",
           x + 40, y + 100),
-        C(paged_button(pkg, "ShellRateNowButton", 240, 76, "ratepanel.playrate.yes_btn", "gold", 28,
-                       icon_kind="star"), "yes_btn", x + w / 2 + 15, y + 218),
-        C(paged_button(pkg, "ShellRateNeverButton", 240, 76, "ratepanel.playrate.no_btn", "stone", 26), "no_btn",
-          x + w / 2 - 255, y + 218)], comment="playRate: the second step, the rating in the store.")
+        C(paged_button(pkg, "ShellRateNowButton", bw, 76, "ratepanel.playrate.yes_btn", "gold", 24), "yes_btn",
+          right, y + 218),
+        C(paged_button(pkg, "ShellRateNeverButton", bw, 76, "ratepanel.playrate.no_btn", "stone", 24), "no_btn",
+          left, y + 218)], comment="playRate: the second step, the rating in the store.")
     p = [S(dimmer(), "dim"), S(card(w, h), "card", x, y),
          S([circle(x + w / 2, y + 2, 40, GOLD, CREAM, 4)] + icon("star", x + w / 2 - 24, y - 22, 48, CREAM), "badge"),
          S(_stars(x + w / 2, y + 72, fill=alpha(GOLD, 0.85)), "stars"),
@@ -43,17 +46,18 @@ def rate_panel(pkg):
 
 def feed_panel(pkg):
     """FeedPanel: after a "no" to the rating prompt, an invitation to write to us."""
-    w, h = 600, 330
+    w, h = 640, 330
     x, y = _centred(w, h)
+    bw, gap = 280, 24
     p = [S(dimmer(), "dim"), S(card(w, h), "card", x, y),
          S([circle(x + w / 2, y + 2, 40, TEAL, CREAM, 4)] + icon("mail", x + w / 2 - 24, y - 22, 48, CREAM), "badge"),
          C(pkg.text("feedpanel.en_txt2", style(32, INK, "center", True, False, w - 60)), "en_txt2", x + 30, y + 60),
          C(pkg.text("feedpanel.en_txt3", style(24, INK, "center", False, True, w - 90, 100)), "en_txt3",
            x + 45, y + 118),
-         C(paged_button(pkg, "ShellFeedMailButton", 250, 76, "feedpanel.email_btn", "gold", 26),
-           "email_btn", x + w / 2 + 12, y + 220),
-         C(paged_button(pkg, "ShellFeedLaterButton", 230, 76, "feedpanel.latr_btn", "stone", 26), "latr_btn",
-           x + w / 2 - 242, y + 220)]
+         C(paged_button(pkg, "ShellFeedMailButton", bw, 76, "feedpanel.email_btn", "gold", 24),
+           "email_btn", x + w / 2 + gap / 2, y + 220),
+         C(paged_button(pkg, "ShellFeedLaterButton", bw, 76, "feedpanel.latr_btn", "stone", 24), "latr_btn",
+           x + w / 2 - gap / 2 - bw, y + 220)]
     return pkg.cls("ShellFeedPanel", p, comment=feed_panel.__doc__)
 
 
