@@ -3,10 +3,12 @@
 // docs/level-runtime.md), level 1's scene navigation (scene_navigation.cpp: the tap dispatch
 // by control name, the entry script of every scene, the examine view) and its inventory
 // (inventory.cpp: the 49 slots, pick-up, use, scroll). See docs/level1.md. Level 1's scene
-// objects, hints, intro and tutorial fill the runtime's hooks as they come.
+// objects and hints fill the runtime's hooks as they come; the intro, the start prompt and the
+// tutorial are in intro.cpp and tutorial.cpp.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +75,27 @@ public:
     std::shared_ptr<display::Clip> globalMc;
     int CFrameL = 0;
 
+    // ---- intro and start prompt (intro.cpp)
+    static constexpr int kIntroFrames = 575;  // frame 1 rests, the story plays from frame 2
+    void Skip_it();
+    void addfun();
+    void start_it();
+
+    // ---- tutorial (tutorial.cpp)
+    static constexpr int kTutorialPages = 17;
+    void tutorial_yes();
+    void starttut();
+    void tutorial_no();
+    void tutskipfun();
+    void tutorial_yesskip();
+    void tutorial_noskip();
+    void Tutclosefun();
+    // Guided play: the tutorial's pages are behind the player and the tutorial is not over.
+    bool guidedPlay() const { return data().starttuto && !data().tutovar; }
+    // The hint engine's pass for the current scene (HintCountFun1), run by the clock while
+    // guided play's automatic hint is armed; nothing while it is unset.
+    std::function<void()> autoHint;
+
     std::string backFrame;  // back target of the current close-up
     std::string lastFrame;  // the scene the examine view was opened from
     std::string lastobj;    // the inventory slot whose item is being examined
@@ -88,6 +111,10 @@ protected:
     void navigationStart() override;
     void removeNavigationHandlers() override;
     void onSceneEntered(std::string_view label) override;
+    void startPromptSetUp() override;
+    void introAndTutorialSetUp() override;
+    void hintSelection() override;
+    bool autoHintOn() const override { return hintcheck; }
     void inventorySetUp() override;
     void inventoryStart(bool fresh) override;
     void removeInventoryHandlers() override;
@@ -113,6 +140,12 @@ private:
     void holderCompletion(const char* target, bool a, bool b, bool c, bool& solved, const std::string& key);
     void scroll(int direction);
     void OncompleteFunction1();
+    void introEnd();
+    void wireTutorialPages();
+    void endTutorialOnCandy();
+    bool candyHeld() const;
+    void storeFlag(const char* key, bool& field);
+    void raise(std::string_view name);
     display::Point press_{};
     std::optional<content::TextTable> names_;  // the item names, built with the play screen
     void scrollfun() {}
