@@ -89,7 +89,7 @@ def intro(pkg):
           I(leaf, "leaf", frm=b[0], to=b[1], w=200, h=360, keys=[
               {"frame": b[0], "x": 412, "y": 110, "scaleX": 1}, {"frame": 186, "scaleX": 1, "ease": "quadInOut"},
               {"frame": 212, "scaleX": 0.12}]),
-          S([ellipse(300, 470, 420, 60, alpha(LAMP, 0.18))], "spill", frm=b[0], to=b[1],
+          S([polygon([(412, 470), (612, 470), (760, 540), (300, 540)], alpha(LAMP, 0.3))], "spill", frm=b[0], to=b[1],
             keys=[{"frame": b[0], "alpha": 0}, {"frame": 190, "alpha": 0}, {"frame": 214, "alpha": 1}]),
           C(walker, "walker", frm=b[0], to=b[1], keys=[
               {"frame": b[0], "x": -80, "y": 560, "scaleX": 1.3, "scaleY": 1.3},
