@@ -2,8 +2,9 @@
 // runtime on level 1's state object Data_1, with the 42 frames of its timeline (see
 // docs/level-runtime.md), level 1's scene navigation (scene_navigation.cpp: the tap dispatch
 // by control name, the entry script of every scene, the examine view) and its inventory
-// (inventory.cpp: the 49 slots, pick-up, use, scroll). See docs/level1.md. Level 1's scene
-// objects, hints, intro and tutorial fill the runtime's hooks as they come.
+// (inventory.cpp: the 49 slots, pick-up, use, scroll), its hint engine (hint_engine.h) and
+// progress meter (progress_meter.cpp). See docs/level1.md. Level 1's scene objects, intro and
+// tutorial fill the runtime's hooks as they come.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 
 #include "content/text_table.h"
 #include "level/level1/data_1.h"
+#include "level/level1/hint_engine.h"
 #include "level/runtime/scene_clip.h"
 
 namespace qv::level::level1 {
@@ -40,6 +42,17 @@ public:
     // The inventory's press on item 9: the examine view opens over the current scene with
     // the pressed slot hidden.
     void openExamineView(display::DisplayObject& slot);
+
+    // ---- hints and progress (hint_engine.cpp, progress_meter.cpp)
+    HintEngine hints{*this};
+    void HintCountFun1() { hints.HintCountFun1(); }
+    void GlowVisFalseFun() override { hints.GlowVisFalseFun(); }
+    void loaderinc();
+    void hintloadfun();
+    // Whether `label` is one of level 1's scenes.
+    bool isScene(std::string_view label) const { return isRoomLabel(label); }
+    // Guided play: the tutorial's skip button shows.
+    bool tutorialSkipShown() const;
 
     // ---- inventory (inventory.cpp)
     static constexpr int kScrollSteps = 15;
@@ -89,6 +102,8 @@ protected:
     void removeNavigationHandlers() override;
     void onSceneEntered(std::string_view label) override;
     void inventorySetUp() override;
+    void progressSetUp() override;
+    void refreshProgress() override;
     void inventoryStart(bool fresh) override;
     void removeInventoryHandlers() override;
 
@@ -98,7 +113,6 @@ private:
     void closeUpExtras(std::string_view label);
     void hideSpentHotspots();
     void allowAutoHints() { if (!data().tutovar) hintcheck = true; }
-    bool tutorialSkipShown() const;
     void show(std::string_view path, bool shown);
     bool *flagOf(const std::string& name);
     bool* useFlagOf(int item);
@@ -115,10 +129,8 @@ private:
     void OncompleteFunction1();
     display::Point press_{};
     std::optional<content::TextTable> names_;  // the item names, built with the play screen
-    void scrollfun() {}
+    void scrollfun() { hints.scrollfun(); }
     // Areas still to come, called at their places.
-    void hintloadfun() {}
-    void loaderinc() {}
     void ringPuzzleButtons() {}
     void removeRingPuzzleSkip() {}
 };
