@@ -2,9 +2,10 @@
 // runtime on level 1's state object Data_1, with the 42 frames of its timeline (see
 // docs/level-runtime.md), level 1's scene navigation (scene_navigation.cpp: the tap dispatch
 // by control name, the entry script of every scene, the examine view) and its inventory
-// (inventory.cpp: the 49 slots, pick-up, use, scroll). See docs/level1.md. Level 1's scene
-// objects and hints fill the runtime's hooks as they come; the intro, the start prompt and the
-// tutorial are in intro.cpp and tutorial.cpp.
+// (inventory.cpp: the 49 slots, pick-up, use, scroll), its hint engine (hint_engine.h) and
+// progress meter (progress_meter.cpp), its intro and start prompt (intro.cpp) and tutorial
+// (tutorial.cpp). See docs/level1.md. Level 1's scene objects fill the runtime's hooks as they
+// come.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 
 #include "content/text_table.h"
 #include "level/level1/data_1.h"
+#include "level/level1/hint_engine.h"
 #include "level/runtime/scene_clip.h"
 
 namespace qv::level::level1 {
@@ -42,6 +44,17 @@ public:
     // The inventory's press on item 9: the examine view opens over the current scene with
     // the pressed slot hidden.
     void openExamineView(display::DisplayObject& slot);
+
+    // ---- hints and progress (hint_engine.cpp, progress_meter.cpp)
+    HintEngine hints{*this};
+    void HintCountFun1() { hints.HintCountFun1(); }
+    void GlowVisFalseFun() override { hints.GlowVisFalseFun(); }
+    void loaderinc();
+    void hintloadfun();
+    // Whether `label` is one of level 1's scenes.
+    bool isScene(std::string_view label) const { return isRoomLabel(label); }
+    // Guided play: the tutorial's skip button shows.
+    bool tutorialSkipShown() const;
 
     // ---- inventory (inventory.cpp)
     static constexpr int kScrollSteps = 15;
@@ -92,9 +105,9 @@ public:
     void Tutclosefun();
     // Guided play: the tutorial's pages are behind the player and the tutorial is not over.
     bool guidedPlay() const { return data().starttuto && !data().tutovar; }
-    // The hint engine's pass for the current scene (HintCountFun1), run by the clock while
-    // guided play's automatic hint is armed; nothing while it is unset.
-    std::function<void()> autoHint;
+    // The hint pass guided play's automatic hint runs on the clock while it is armed: the
+    // engine's HintCountFun1 (a test may put another engine in its place).
+    std::function<void()> autoHint = [this] { HintCountFun1(); };
 
     std::string backFrame;  // back target of the current close-up
     std::string lastFrame;  // the scene the examine view was opened from
@@ -116,6 +129,8 @@ protected:
     void hintSelection() override;
     bool autoHintOn() const override { return hintcheck; }
     void inventorySetUp() override;
+    void progressSetUp() override;
+    void refreshProgress() override;
     void inventoryStart(bool fresh) override;
     void removeInventoryHandlers() override;
 
@@ -125,7 +140,6 @@ private:
     void closeUpExtras(std::string_view label);
     void hideSpentHotspots();
     void allowAutoHints() { if (!data().tutovar) hintcheck = true; }
-    bool tutorialSkipShown() const;
     void show(std::string_view path, bool shown);
     bool *flagOf(const std::string& name);
     bool* useFlagOf(int item);
@@ -148,10 +162,8 @@ private:
     void raise(std::string_view name);
     display::Point press_{};
     std::optional<content::TextTable> names_;  // the item names, built with the play screen
-    void scrollfun() {}
+    void scrollfun() { hints.scrollfun(); }
     // Areas still to come, called at their places.
-    void hintloadfun() {}
-    void loaderinc() {}
     void ringPuzzleButtons() {}
     void removeRingPuzzleSkip() {}
 };
