@@ -13,7 +13,7 @@ Every place a hint points at is in TARGETS and ROOM_GLOWS below, beside the obje
 
 from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, NIGHT, C, S, alpha, circle, polygon, rrect, style)
 from art_tutorial import hand_svg
-from art_widgets import card, coin, icon
+from art_widgets import card, coin, dimmer, icon
 
 # Room glow pages (HID 1 .. 10): the rectangle glowed in the room. Pages 1 to 9 are the room's
 # hotspots in the engine's order; page 10 is the lamp's place, where the stick knocks it down.
@@ -175,7 +175,9 @@ def text_pages(pkg, hold):
     (1 to 5 the bubbles, 3 also the code lock, 6 the ring lock, 7 the ring's free hint)."""
     x, y, w, h = TEXT_CARD
     sx, sy, sw, sh = SIDE_CARD
-    p = [C(hold, "mcHint", to=TEXT_PAGES)]
+    # Pages 1 to 5 veil the scene (a tap anywhere closes them); the ring pages leave the rings
+    # in view and close on a tap on their card.
+    p = [S(dimmer(), "veil", to=5), C(hold, "mcHint", to=TEXT_PAGES)]
     for page in range(1, TEXT_PAGES + 1):
         key = "levelhint.mchint.%d" % page
         if page >= 6:

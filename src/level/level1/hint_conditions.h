@@ -47,7 +47,7 @@ inline constexpr std::array<std::string_view, 11> main1Arr = {"", "2", "6", "1",
 inline constexpr std::array<int, 2> NewInvHint = {0, 9};
 
 struct HintFacts {
-    std::string_view label;  // the scene shown
+    std::string label;  // the scene shown
     const Data_1* data = nullptr;
     // The label of a puzzle clip of the scene ("a1", "a2", "a3"), empty when it is not there.
     std::function<std::string(std::string_view clip)> stateOf;
