@@ -173,6 +173,18 @@ TEST_F(Tutorial, ThePromptLeadsToThePagesWhichTheButtonsTurn) {
     EXPECT_FALSE(shown("start_txt"));
 }
 
+TEST_F(Tutorial, ThePagesKeepTheLanguageTheLevelWasHandedOverIn) {
+    bridge.languge = "german";
+    resume(saved({{"promo_var", true}}));
+    bridge.languge = "french";  // as the in-level language chooser changes it
+    press("start_txt.goto_game");
+    press("tutorial.yesbtn");  // page 3 builds its text and buttons anew
+    EXPECT_EQ(clip("tutorial.txt1")->currentLabel(), "german");
+    EXPECT_EQ(clip("tutorial.btnclose.label")->currentLabel(), "german");
+    leaveAndComeBack();  // handed over in French now, on page 2 again
+    EXPECT_EQ(clip("tutorial.txt1")->currentLabel(), "french");
+}
+
 TEST_F(Tutorial, EveryPagesNextButtonGoesOnOrStartsGuidedPlay) {
     struct Case {
         int page;
