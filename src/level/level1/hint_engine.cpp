@@ -359,8 +359,15 @@ void HintEngine::itemHint() {
     const int path = dragPath();
     if (path == 0 && !glowOnSlotOnly()) return;  // the item in view, nowhere to take it here
     auto s = game_.slot(GetFinNo);
-    putMarker(s ? dynamic_cast<Clip*>(s->getChildByName("mj").get()) : nullptr);
-    GolwDISINV = marker_ && marker_->parent();
+    auto* mj = s ? dynamic_cast<Clip*>(s->getChildByName("mj").get()) : nullptr;
+    putMarker(mj);
+    GolwDISINV = marker_ && mj && marker_->parent() == mj;
+    if (GolwDISINV) {
+        // The glow rings the slot's face, whatever corner its holder stands in.
+        const auto face = s->contentBounds();
+        const display::Point centre = mj->globalToLocal(s->localToGlobal({face.x + face.width / 2, face.y + face.height / 2}));
+        marker_->setPosition(centre.x, centre.y);
+    }
     if (path != 0) startHandMove(path);
 }
 
