@@ -278,6 +278,15 @@ void HintEngine::freeOverlay(std::string_view name, int page) {
     putMarker(dynamic_cast<Clip*>(o->getChildByName("mcHintVis").get()));
 }
 
+void HintEngine::ringButtonsMade() {
+    if (auto free = game_.findByPath("FHcont.Fhint_btn")) {
+        free->addEventListener(EventType::Press, "hint", [this](const Event&) { show_FreeHintfun(); });
+    }
+    if (auto paid = game_.findByPath("PHcont.Phint_btn")) {
+        paid->addEventListener(EventType::Press, "hint", [this](const Event&) { NewHintShow_Fun(); });
+    }
+}
+
 void HintEngine::UpdateValues() {
     for (const char* path : {"Paid_hint.Ptxt", "Phint_btn.Ptxt"}) {
         if (auto t = game_.findByPath(path)) {
