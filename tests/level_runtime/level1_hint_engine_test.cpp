@@ -76,6 +76,17 @@ TEST_F(HintEngine, ARoomGlowIsFiledOnceAndShownAgainWithoutTheService) {
     EXPECT_EQ(host.hintRequests.back(), (Request{1, 2, 0}));
 }
 
+TEST_F(HintEngine, TheLampsPlaceOnceSeenIsNoLongerSuggested) {
+    play({{"obj_taken3", true}, {"i_hit3", true}, {"obj_taken4", true}});
+    for (const char* h : {"zoom2", "zoom6", "zoom1", "zoom7", "zoom13"}) find(h)->setVisible(false);
+    game().HintCountFun1();
+    EXPECT_EQ(page("BGHintpath_mc"), 6) << "zoom4";
+    game().markHintSlotSeen(99);  // no such entry: nothing
+    game().markHintSlotSeen(6);
+    game().HintCountFun1();
+    EXPECT_EQ(page("BGHintpath_mc"), 7) << "zoom5";
+}
+
 TEST_F(HintEngine, TheSameAdviceFromAClose_upHasAKeyOfItsOwnAndLeadsToTheRoom) {
     play({{"labelname", "zoom4"}});
     puzzle("puz4", "a1");

@@ -5,12 +5,10 @@
 #include "level_runtime/level_fixture.h"
 
 #include "level/level1/game_mc_1.h"
-#include "platform/render/software_canvas.h"
+#include "level_runtime/level_screens.h"
 
 namespace qv::level::test {
 namespace {
-
-const std::filesystem::path kScreens = std::filesystem::path(QV_BINARY_DIR) / "out" / "screens";
 
 // A game in progress past the intro, the start prompt and the tutorial, plus `more`.
 record::Map inProgress(record::Map more = {}) {
@@ -21,14 +19,7 @@ record::Map inProgress(record::Map more = {}) {
 
 class LevelScreens : public LevelFixture {
 protected:
-    void save(const std::string& name) {
-        render::SoftwareCanvas canvas;
-        ASSERT_TRUE(canvas.ok()) << canvas.error();
-        canvas.draw(stage);
-        std::filesystem::create_directories(kScreens);
-        auto saved = canvas.savePng((kScreens / ("level-" + name + ".png")).string());
-        ASSERT_TRUE(saved) << saved.error();
-    }
+    void save(const std::string& name) { saveScreen(stage, "level-" + name); }
     void play() {
         // Items 9 and 10 taken: the hotspots over the door are hidden.
         host.records[1] = inProgress({{"obj_taken9", true}, {"obj_taken10", true}});

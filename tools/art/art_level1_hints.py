@@ -67,7 +67,7 @@ DRAG_TARGETS = {
 }
 
 # Scene frames of the bubbles and where they stand.
-BUBBLES = [("mcHint_01", "main1", 650, 480), ("mcHint_02", "zoom4", 110, 120), ("mcHint_03", "zoom5", 110, 120),
+BUBBLES = [("mcHint_01", "main1", 236, 484), ("mcHint_02", "zoom4", 110, 120), ("mcHint_03", "zoom5", 110, 120),
            ("mcHint_04", "zoom8", 110, 120), ("mcHint_05", "zoom9", 110, 120)]
 
 TEXT_CARD = (212, 150, 600, 300)   # the Hintpanel, in stage units
@@ -139,7 +139,7 @@ def overlays(pkg, hold, frm, to):
     note_cls = pkg.cls("QGame1.Hintnot_mc", [
         S([rrect(292, 262, 440, 96, 24, alpha(NIGHT, 0.92), GOLD, 3)] + icon("bulb", 306, 284, 40, alpha(LAMP, 0.6)),
           "back", frm=2, to=2),
-        C(note_text, "txt1", 312, 272, frm=2, to=2)], frames=2, auto_play=False, mouse_enabled=False,
+        C(note_text, "txt1", 312, 288, frm=2, to=2)], frames=2, auto_play=False, mouse_enabled=False,
         mouse_children=False, comment="Page 2: the note that no hint is left; page 1 idle.")
 
     return [C(room_cls, "BGHintpath_mc", frm=frm, to=to, visible=False),
@@ -186,8 +186,8 @@ def text_pages(pkg, hold):
                     "side", frm=page, to=page),
                   C(text, "mcTranslationText", sx + 20, sy + 60, frm=page, to=page)]
         else:
-            text = pkg.text(key, style(30, INK, "center", True, True, w - 80, h - 100), pkg.lt_nt())
-            p.append(C(text, "mcTranslationText", x + 40, y + 50, frm=page, to=page))
+            text = pkg.text(key, style(30, INK, "center", True, True, w - 80, h - 140), pkg.lt_nt())
+            p.append(C(text, "mcTranslationText", x + 40, y + 90, frm=page, to=page))
     return pkg.cls("QGame1.mcHintContainer", p, frames=TEXT_PAGES, auto_play=False,
                    comment="The text hints: page N is hint page N; a tap closes it.")
 

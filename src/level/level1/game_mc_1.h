@@ -2,10 +2,11 @@
 // runtime on level 1's state object Data_1, with the 42 frames of its timeline (see
 // docs/level-runtime.md), level 1's scene navigation (scene_navigation.cpp: the tap dispatch
 // by control name, the entry script of every scene, the examine view) and its inventory
-// (inventory.cpp: the 49 slots, pick-up, use, scroll), its hint engine (hint_engine.h) and
-// progress meter (progress_meter.cpp), its intro and start prompt (intro.cpp) and tutorial
-// (tutorial.cpp). See docs/level1.md. Level 1's scene objects fill the runtime's hooks as they
-// come.
+// (inventory.cpp: the 49 slots, pick-up, use, scroll), the host of its scene objects
+// (scene_objects.cpp, with their specs in level1_objects.cpp, and ring_puzzle_buttons.cpp:
+// the ring puzzle's skip, video and hint buttons), its hint engine (hint_engine.h) and
+// progress meter (progress_meter.cpp), its intro and start prompt (intro.cpp) and its
+// tutorial (tutorial.cpp). See docs/level1.md.
 #pragma once
 
 #include <array>
@@ -19,11 +20,12 @@
 #include "content/text_table.h"
 #include "level/level1/data_1.h"
 #include "level/level1/hint_engine.h"
+#include "level/objects/object_host.h"
 #include "level/runtime/scene_clip.h"
 
 namespace qv::level::level1 {
 
-class GameMc_1 : public runtime::SceneClip {
+class GameMc_1 : public runtime::SceneClip, public objects::ObjectHost {
 public:
     static constexpr const char* kBehaviour = "GameMc_1";
     static constexpr int kFrames = 42;
@@ -79,6 +81,32 @@ public:
     void onArrowDown();
     std::shared_ptr<display::Clip> slot(int k) const;
     int itemIn(int k) const;  // the item of slot k, or 0
+
+    // ---- scene objects (scene_objects.cpp)
+    const objects::ObjectSpec* objectSpec(std::string_view name) const override;
+    std::string currentScene() const override { return currentLabel(); }
+    bool flag(std::string_view key) const override;
+    void setFlag(std::string_view key) override;
+    bool pickUp(int item, display::Point from) override;
+    void hideRoomHotspot(std::string_view name) override;
+    void showPart(std::string_view path, bool shown) override { show(path, shown); }
+    std::shared_ptr<display::DisplayObject> part(std::string_view path) const override { return findByPath(path); }
+    void clearHintOverlays() override { GlowVisFalseFun(); }
+    void holdInput(bool on) override;
+    bool inputHeld() const override { return objectHold_; }
+    void allowAutoHints(bool on) override { hintcheck = on; }
+    void markHintSlotSeen(int slot) override;
+    void playSound(const std::string& base) override { playsound(base); }
+    void goToScene(std::string_view label) override;
+    runtime::SceneTimers& sceneTimers() override;
+
+    // ---- the ring puzzle's buttons (ring_puzzle_buttons.cpp)
+    static constexpr int kRingPuzzlePart = 1;  // its video page: level 1, puzzle 1
+    void ringPuzzleButtons();
+    void removeRingPuzzleSkip();
+    void skipPressed();
+    void skipAnswered(bool yes);
+    void videoPressed();
 
     std::array<bool, runtime::kInventorySlots + 2> placed{};  // slot k is occupied
     std::vector<display::Point> posXY;  // home positions; entry 0 unused (posXarray, posYarray)
@@ -164,8 +192,14 @@ private:
     std::optional<content::TextTable> names_;  // the item names, built with the play screen
     void scrollfun() { hints.scrollfun(); }
     // Areas still to come, called at their places.
-    void ringPuzzleButtons() {}
-    void removeRingPuzzleSkip() {}
+    // Leaving a scene: its timers cancelled, a lock its objects held released, and after
+    // the ring puzzle its buttons, dialog and panel gone and the inventory bar back.
+    void sceneLeft(std::string_view next);
+    void removeRingPuzzleButtons();
+    runtime::SceneTimers sceneTimers_;
+    bool objectHold_ = false;
+    std::string shownScene_;
+    std::shared_ptr<display::Clip> skipDialog_;
 };
 
 }  // namespace qv::level::level1

@@ -278,6 +278,15 @@ void HintEngine::freeOverlay(std::string_view name, int page) {
     putMarker(dynamic_cast<Clip*>(o->getChildByName("mcHintVis").get()));
 }
 
+void HintEngine::ringButtonsMade() {
+    if (auto free = game_.findByPath("FHcont.Fhint_btn")) {
+        free->addEventListener(EventType::Press, "hint", [this](const Event&) { show_FreeHintfun(); });
+    }
+    if (auto paid = game_.findByPath("PHcont.Phint_btn")) {
+        paid->addEventListener(EventType::Press, "hint", [this](const Event&) { NewHintShow_Fun(); });
+    }
+}
+
 void HintEngine::UpdateValues() {
     for (const char* path : {"Paid_hint.Ptxt", "Phint_btn.Ptxt"}) {
         if (auto t = game_.findByPath(path)) {
@@ -359,8 +368,15 @@ void HintEngine::itemHint() {
     const int path = dragPath();
     if (path == 0 && !glowOnSlotOnly()) return;  // the item in view, nowhere to take it here
     auto s = game_.slot(GetFinNo);
-    putMarker(s ? dynamic_cast<Clip*>(s->getChildByName("mj").get()) : nullptr);
-    GolwDISINV = marker_ && marker_->parent();
+    auto* mj = s ? dynamic_cast<Clip*>(s->getChildByName("mj").get()) : nullptr;
+    putMarker(mj);
+    GolwDISINV = marker_ && mj && marker_->parent() == mj;
+    if (GolwDISINV) {
+        // The glow rings the slot's face, whatever corner its holder stands in.
+        const auto face = s->contentBounds();
+        const display::Point centre = mj->globalToLocal(s->localToGlobal({face.x + face.width / 2, face.y + face.height / 2}));
+        marker_->setPosition(centre.x, centre.y);
+    }
     if (path != 0) startHandMove(path);
 }
 

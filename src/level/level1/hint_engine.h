@@ -51,6 +51,8 @@ public:
     void UpdateValues();
     // The ring puzzle's free hint.
     void show_FreeHintfun();
+    // The ring puzzle's buttons were made: the free one shows its page, the paid one asks.
+    void ringButtonsMade();
     // The facts the decision tables read, as the scene shows them now.
     HintFacts facts() const;
     // Whether the hint button answers (not during an item hint's hand movement).
