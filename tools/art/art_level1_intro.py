@@ -99,7 +99,7 @@ def intro(pkg):
               {"frame": b[1], "x": 520, "y": 460, "scaleX": 0.8, "scaleY": 0.8, "alpha": 0}]),
           flash(156, 159, 170)]
     p.append(C(drops, "rain", frm=a[0], to=b[1]))
-    # 3. inside: the traveller looks around; the door slams shut and the lock turns
+    # 3. inside: the traveller looks around; the door slams shut and the key turns in its lock
     room = [rect(0, 0, 1024, 600, WALL), rect(0, 430, 1024, 170, FLOOR), rect(0, 430, 1024, 16, "#24304d")]
     doorway = [rect(416, 114, 198, 316, "#1b2236"), rrect(420, 118, 190, 312, 6, "#5b4636")]
     p += [S(room + room_furniture(), "room", frm=c[0], to=d[1]),
@@ -112,13 +112,13 @@ def intro(pkg):
               {"frame": 390, "x": 430, "scaleX": 1}, {"frame": 393, "x": 436}, {"frame": 396, "x": 426},
               {"frame": 399, "x": 430}]),
           C(key, "key", frm=400, to=444, keys=[
-              {"frame": 400, "x": 600, "y": 232, "alpha": 0, "rotation": 0},
+              {"frame": 400, "x": 566, "y": 295, "alpha": 0, "rotation": 0},
               {"frame": 406, "alpha": 1, "ease": "quadInOut"}, {"frame": 424, "rotation": 90},
               {"frame": 444, "alpha": 0, "rotation": 90}])]
     for i, (ox, oy) in enumerate([(-30, -30), (30, -40), (40, 24), (-36, 30)]):
         at = 424 + i * 3
         p.append(S([star(0, 0, 14, 5, 4, LAMP)], "spark%d" % (i + 1), frm=at, to=at + 16, keys=[
-            {"frame": at, "x": 600 + ox, "y": 232 + oy, "scaleX": 0.2, "scaleY": 0.2, "alpha": 0, "ease": "quadOut"},
+            {"frame": at, "x": 566 + ox, "y": 295 + oy, "scaleX": 0.2, "scaleY": 0.2, "alpha": 0, "ease": "quadOut"},
             {"frame": at + 8, "scaleX": 1.2, "scaleY": 1.2, "alpha": 1, "rotation": 45},
             {"frame": at + 16, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0, "rotation": 90}]))
     p += [C(walker, "walker", frm=c[0], to=330, keys=[
