@@ -18,13 +18,14 @@ TEST_F(LevelFixture, TheStandInsHintButtonAsksForTheDoorsHintAndAPaidAnswerLight
     enter(2);
     advance(runtime::SceneClip::kGameStartDelay);
     ASSERT_TRUE(find("BGhint") && find("BGhint")->visibleOnStage());
+    host.holdHints = true;
     for (const bool paid : {false, true}) {
         SCOPED_TRACE(paid);
-        host.log.clear();
+        host.hintRequests.clear();
         press("BGhint");
-        ASSERT_TRUE(logged(host, "hint 2 1 0"));
-        ASSERT_TRUE(host.hintAnswer);
-        host.hintAnswer(paid);
+        ASSERT_EQ(host.hintRequests, (std::vector<FakeHost::HintRequest>{{2, 1, 0}}));
+        ASSERT_TRUE(host.heldHint);
+        host.heldHint(paid);
         EXPECT_EQ(find("door")->glow().has_value(), paid);
     }
 }
@@ -39,11 +40,12 @@ TEST_F(LevelFixture, TheStandInsVideoButtonAsksForTheDoorsVideoSolution) {
 TEST_F(LevelFixture, AHintAnswerAfterTheStandInIsGoneReachesNothing) {
     enter(2);
     advance(runtime::SceneClip::kGameStartDelay);
+    host.holdHints = true;
     press("BGhint");
-    ASSERT_TRUE(host.hintAnswer);
+    ASSERT_TRUE(host.heldHint);
     removeLevel();
     advance(100);
-    host.hintAnswer(true);  // a late answer: no crash, nothing touched
+    host.heldHint(true);  // a late answer: no crash, nothing touched
     SUCCEED();
 }
 
