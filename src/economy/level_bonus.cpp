@@ -109,6 +109,9 @@ void LevelBonus::claimbonus_Earned() {
     CheckLevelBonusStatus(level);  // its save also writes the balance
     host_.logLevelBonusEvent();
     display::setTextOf(host_.levelCompleteCoinCounter(), std::to_string(balance));
+    // The heads-up counter shows the level's copy, which now holds the bonus: it peeks out
+    // above the level-complete panel and must not show the old balance.
+    display::setTextOf(host_.levelCoinCounter(), std::to_string(balance));
 }
 
 void LevelBonus::CheckLevelBonusStatus(int level) {

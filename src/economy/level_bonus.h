@@ -52,7 +52,7 @@ public:
     void ClaimBonus(const display::Event& event = {});
     // The payment, in the game's order: the balance (and the level's copy), the request code
     // back to 0, the popup's balance, the claimed flag with the save, "REWARDED_AD-GIFT", and
-    // the level-complete screen's balance.
+    // the level-complete screen's balance (and the heads-up counter's).
     void claimbonus_Earned();
     // Marks `level` claimed (growing the list to it) and saves.
     void CheckLevelBonusStatus(int level);

@@ -61,6 +61,7 @@ TEST_F(LevelBonusClaim, WithoutItsAnimationThePopupHidesAfterThePaymentAndTheOff
     EXPECT_FALSE(bonus.claimed(8));
     EXPECT_EQ(earn.selectedState, EarnCoinsPanel::JUST_EARN_COINS);
     EXPECT_EQ(coinsShown(shell.bonusPopup.get()), "62");
+    EXPECT_EQ(coinsShown(shell.hud.get()), "62") << "the heads-up counter";
     EXPECT_EQ(shell.sounds, std::vector<std::string>{"finish"});
     shell.scheduler.advanceBy(99);
     EXPECT_TRUE(shell.bonusPopup->visible());
