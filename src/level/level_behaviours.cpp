@@ -34,6 +34,8 @@ void registerLevelBehaviours(packages::BehaviourRegistry& registry) {
     registry.add(runtime::LanguageText::kBehaviour, [] { return std::make_shared<runtime::LanguageText>(false); });
     registry.add(runtime::LanguageText::kNoTouchBehaviour,
                  [] { return std::make_shared<runtime::LanguageText>(true); });
+    registry.add(runtime::LanguageText::kHandOverBehaviour,
+                 [] { return std::make_shared<runtime::LanguageText>(true, true); });
     registry.add(runtime::HomePanel::kBehaviour, [] { return std::make_shared<runtime::HomePanel>(); });
 }
 

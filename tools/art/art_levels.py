@@ -10,6 +10,7 @@ from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, INK, LAMP, MIST, NIGHT, SHADE
 from art_widgets import card, icon
 import art_level1
 import art_level1_hints
+import art_level1_intro
 
 # The scene clip's timeline (the frame numbers are part of the levels' code contract).
 FRAMES = 42
@@ -229,6 +230,8 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
     ]
     if number == 1:
         scene.append(H("pobjMc", 963, 268, frm=g, to=40))  # where a picked-up item flies
+        # the intro, the start prompt's text and the tutorial, over the rooms and the HUD
+        scene += art_level1_intro.game_screen(pkg, g, 39)
     scene += level_title(pkg, number, 38)
     scene_cls = pkg.cls("GameMc_%d" % number, scene, frames=FRAMES, labels=LABELS, behaviour=behaviour,
                         auto_play=False, comment="The level's scene clip: every screen of the level is a frame.")

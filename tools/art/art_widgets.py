@@ -138,8 +138,9 @@ def spinner_art(r, color=LAMP):
 # ---------------------------------------------------------------- classes
 
 def button(pkg, name, w, h, key=None, tone="gold", icon_kind=None, size=26, label_name="label",
-           radius=None, comment=None, bold=True):
-    """A plain button: one clip that takes touches as a whole, a face and a translated label."""
+           radius=None, comment=None, bold=True, text_behaviour=None):
+    """A plain button: one clip that takes touches as a whole, a face and a translated label
+    (a touch-transparent translated clip; `text_behaviour` chooses which)."""
     _, _, ink = TONES[tone]
     parts = [S(face(w, h, tone, radius), "face")]
     text_x, text_w = 14, w - 28
@@ -152,7 +153,7 @@ def button(pkg, name, w, h, key=None, tone="gold", icon_kind=None, size=26, labe
             parts.append(S(icon(icon_kind, (w - isz) / 2, (h - isz) / 2, isz, ink), "icon"))
     if key:
         st = style(size, ink, "center", bold, False, text_w)
-        parts.append(C(pkg.text(key, st, pkg.lt_nt()), label_name, text_x, label_top(h, size)))
+        parts.append(C(pkg.text(key, st, text_behaviour or pkg.lt_nt()), label_name, text_x, label_top(h, size)))
     return pkg.cls(name, parts, mouse_children=False, comment=comment)
 
 

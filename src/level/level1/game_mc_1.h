@@ -5,11 +5,12 @@
 // (inventory.cpp: the 49 slots, pick-up, use, scroll), the host of its scene objects
 // (scene_objects.cpp, with their specs in level1_objects.cpp, and ring_puzzle_buttons.cpp:
 // the ring puzzle's skip, video and hint buttons), its hint engine (hint_engine.h) and
-// progress meter (progress_meter.cpp). See docs/level1.md. Level 1's intro and tutorial fill
-// the runtime's hooks as they come.
+// progress meter (progress_meter.cpp), its intro and start prompt (intro.cpp) and tutorial
+// (tutorial.cpp). See docs/level1.md.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,27 @@ public:
     std::shared_ptr<display::Clip> globalMc;
     int CFrameL = 0;
 
+    // ---- intro and start prompt (intro.cpp)
+    static constexpr int kIntroFrames = 575;  // frame 1 rests, the story plays from frame 2
+    void Skip_it();
+    void addfun();
+    void start_it();
+
+    // ---- tutorial (tutorial.cpp)
+    static constexpr int kTutorialPages = 17;
+    void tutorial_yes();
+    void starttut();
+    void tutorial_no();
+    void tutskipfun();
+    void tutorial_yesskip();
+    void tutorial_noskip();
+    void Tutclosefun();
+    // Guided play: the tutorial's pages are behind the player and the tutorial is not over.
+    bool guidedPlay() const { return data().starttuto && !data().tutovar; }
+    // The hint pass guided play's automatic hint runs on the clock while it is armed: the
+    // engine's HintCountFun1 (a test may put another engine in its place).
+    std::function<void()> autoHint = [this] { HintCountFun1(); };
+
     std::string backFrame;  // back target of the current close-up
     std::string lastFrame;  // the scene the examine view was opened from
     std::string lastobj;    // the inventory slot whose item is being examined
@@ -130,6 +152,10 @@ protected:
     void navigationStart() override;
     void removeNavigationHandlers() override;
     void onSceneEntered(std::string_view label) override;
+    void startPromptSetUp() override;
+    void introAndTutorialSetUp() override;
+    void hintSelection() override;
+    bool autoHintOn() const override { return hintcheck; }
     void inventorySetUp() override;
     void progressSetUp() override;
     void refreshProgress() override;
@@ -156,6 +182,12 @@ private:
     void holderCompletion(const char* target, bool a, bool b, bool c, bool& solved, const std::string& key);
     void scroll(int direction);
     void OncompleteFunction1();
+    void introEnd();
+    void wireTutorialPages();
+    void endTutorialOnCandy();
+    bool candyHeld() const;
+    void storeFlag(const char* key, bool& field);
+    void raise(std::string_view name);
     display::Point press_{};
     std::optional<content::TextTable> names_;  // the item names, built with the play screen
     void scrollfun() { hints.scrollfun(); }
