@@ -152,12 +152,14 @@ TEST_F(HintEngine, AnAnswerForASceneThePlayerLeftShowsNothing) {
 }
 
 TEST_F(HintEngine, TheRoomWithNothingLeftShowsTheNoteForAMomentAndChargesNothing) {
+    bridge.languge = "arabic";
     play({{"obj_taken3", true}, {"obj_taken4", true}});
     hideHotspots();
     press("BGhint");
     EXPECT_TRUE(host.hintRequests.empty());
     EXPECT_EQ(page("Hintnot_mc"), 2);
     EXPECT_TRUE(shown("Hintnot_mc.txt1"));
+    EXPECT_EQ(clip("Hintnot_mc.txt1")->currentLabel(), "arabic") << "the note reads in the level's language";
     advance(level1::HintEngine::kNoteTime);
     EXPECT_EQ(page("Hintnot_mc"), 1);
     // With the scroll in the inventory it is the last hint.
@@ -331,6 +333,8 @@ TEST_F(HintEngine, TheRingViewHasItsPaidAndFreeTextPages) {
     EXPECT_EQ(page("mcHintContainer"), level1::HintEngine::kTextPageRing);
     EXPECT_FALSE(shown("mcHintContainer.mcHint"));
     EXPECT_EQ(ptxt->text(), "42");
+    press("mcHintContainer");
+    EXPECT_FALSE(shown("mcHintContainer")) << "closed by a tap though no bubble stood anywhere";
     hints().show_FreeHintfun();
     EXPECT_EQ(page("mcHintContainer"), level1::HintEngine::kTextPageFreeRing);
     EXPECT_EQ(host.hintRequests.size(), 1u) << "the free page asks nothing";
