@@ -295,6 +295,24 @@ TEST_F(HintEngine, GuidedPlayIsFreeSilentAndOpensTheWayBackOnlyWithTheArrow) {
     EXPECT_TRUE(game().closecheck);
 }
 
+TEST_F(HintEngine, TheWayBackFromTheExamineViewIsItsCloseButton) {
+    play({{"labelname", "iner1"}, {"obj_taken9", true}});
+    // The clue past its first state.
+    auto placed = find("clue");
+    placed->parent()->removeChild(placed.get());
+    standIn("clue", 2, {{"a1", 1}, {"a2", 2}})->gotoAndStop(2);
+    game().HintCountFun1();
+    ASSERT_EQ(page("DownHintpath_mc"), 2);
+    const auto marker = find("DownHintpath_mc.mcHintVis")->localToGlobal({0, 0});
+    EXPECT_TRUE(find("closeBtn")->stageBounds().contains(marker));
+    game().navigateByName("closeBtn");
+    game().navigateByName("zoom6");
+    game().data().obj_taken[6] = true;
+    game().HintCountFun1();
+    const auto arrow = find("DownHintpath_mc.mcHintVis")->localToGlobal({0, 0});
+    EXPECT_TRUE(find("downbtn")->stageBounds().contains(arrow)) << "a close-up's arrow again";
+}
+
 TEST_F(HintEngine, TheCodeLockHintIsATextPageOrItsOwnAnimationInTheTutorial) {
     const Map flags{{"labelname", "zoom5"}, {"obj_taken3", true}, {"i_hit3", true}, {"obj_taken4", true},
                     {"i_hit4", true}};

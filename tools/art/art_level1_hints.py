@@ -16,8 +16,8 @@ from art_tutorial import hand_svg
 from art_widgets import card, coin, dimmer, icon
 
 # Room glow pages (HID 1 .. 10): the rectangle glowed in the room. Pages 1 to 9 are the room's
-# hotspots in the engine's order; page 10 is the lamp's place, where the stick knocks it down.
-LAMP_PLACE = (520, 470, 110, 76)
+# hotspots in the engine's order; page 10 is the lamp's place once the stick knocked it down.
+LAMP_DOWN = (380, 270)
 ROOM_GLOWS = [
     (292, 462, 160, 84),   # 1 zoom2: the stick
     (700, 458, 150, 88),   # 2 zoom6: the skull on the floor
@@ -28,24 +28,25 @@ ROOM_GLOWS = [
     (738, 104, 140, 120),  # 7 zoom5: the safe
     (292, 292, 120, 130),  # 8 zoom8: the cabinet
     (430, 128, 170, 150),  # 9 zoom9: the holder on the door
-    LAMP_PLACE,            # 10 the lamp
+    (LAMP_DOWN[0] - 50, LAMP_DOWN[1] - 45, 100, 90),  # 10 the lamp, fallen onto the cabinet
 ]
 
-# Hand pages (DummyNo 2 .. 15): the point of the object the hand taps.
+# Hand pages (DummyNo 2 .. 15): the point of the object the hand taps (the objects of
+# art_level1_objects.py, where they stand).
 TARGETS = {
-    2: (470, 440),   # zoom2: the stick on the floor
-    3: (420, 420),   # zoom6: the skull
-    4: (470, 300),   # zoom1: the closed chest
-    5: (470, 360),   # zoom1: the book in the open chest
-    6: (470, 330),   # zoom7: the closed drawer
-    7: (470, 360),   # zoom7: the skull in the drawer
-    8: (470, 420),   # zoom13: the box on the sill
-    9: (470, 420),   # zoom13: the skull in the box
-    10: (LAMP_PLACE[0] + LAMP_PLACE[2] / 2, LAMP_PLACE[1] + LAMP_PLACE[3] / 2),  # main1: the lamp
-    11: (470, 310),  # zoom5: the skull in the open safe
-    12: (470, 420),  # zoom8: the candy
-    13: (470, 310),  # zoom9: the filled holder, on to the ring lock
-    14: (470, 300),  # zoom9: the scroll and the bat behind the holder
+    2: (478, 338),   # zoom2: the stick on the floor
+    3: (475, 355),   # zoom6: the skull
+    4: (470, 343),   # zoom1: the closed chest
+    5: (470, 227),   # zoom1: the book in the open chest
+    6: (470, 315),   # zoom7: the closed drawer
+    7: (470, 270),   # zoom7: the skull in the drawer
+    8: (470, 343),   # zoom13: the box on the sill
+    9: (470, 292),   # zoom13: the skull in the box
+    10: LAMP_DOWN,   # main1: the lamp
+    11: (470, 322),  # zoom5: the skull in the open safe
+    12: (470, 422),  # zoom8: the candy
+    13: (477, 443),  # zoom9: the filled holder's way on to the ring lock
+    14: (380, 240),  # zoom9: the scroll (and the bat beside it)
     15: (470, 320),  # iner1: the clue on the scroll
 }
 BACK_ARROW = (470, 552)
@@ -56,14 +57,14 @@ WINDOW = [(SLOT_X + SLOT_W / 2, SLOT_Y + k * SLOT_STEP + SLOT_H / 2) for k in ra
 ARROW_UP, ARROW_DOWN = (968, 120), (968, 480)
 # Drag-path pages 11 .. 18: where the item goes.
 DRAG_TARGETS = {
-    11: TARGETS[10],   # main1: the stick onto the lamp's place
-    12: (470, 250),    # zoom4: the lamp into the sconce
-    13: (280, 285),    # zoom8: the three hollows, for items 5, 6, 7
-    14: (470, 285),
-    15: (660, 285),
-    16: (330, 310),    # zoom9: the holder's places, for the book, the skull, the candy
-    17: (470, 310),
-    18: (610, 310),
+    11: (380, 160),    # main1: the stick onto the lamp on its hook
+    12: (370, 300),    # zoom4: the lamp into the sconce
+    13: (280, 255),    # zoom8: the three hollows, for items 5, 6, 7
+    14: (470, 255),
+    15: (660, 255),
+    16: (345, 235),    # zoom9: the holder's places, for the book, the skull, the candy
+    17: (470, 235),
+    18: (595, 235),
 }
 
 # Scene frames of the bubbles and where they stand.
