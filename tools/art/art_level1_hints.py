@@ -11,6 +11,7 @@ the note `Hintnot_mc`), the text pages `mcHintContainer`, the inventory's three 
 
 Every place a hint points at is in TARGETS and ROOM_GLOWS below, beside the objects it names."""
 
+from art_level1 import SLOT_H, SLOT_STEP, SLOT_W, SLOT_X, SLOT_Y
 from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, NIGHT, C, S, alpha, circle, polygon, rrect, style)
 from art_tutorial import hand_svg
 from art_widgets import card, coin, dimmer, icon
@@ -52,7 +53,6 @@ TARGETS = {
 BACK_ARROW = (470, 552)
 
 # Item hints: the inventory's window positions (the first three slots) and the arrows.
-SLOT_X, SLOT_Y, SLOT_STEP, SLOT_W, SLOT_H = 926, 226, 280 / 3.0, 74, 84
 WINDOW = [(SLOT_X + SLOT_W / 2, SLOT_Y + k * SLOT_STEP + SLOT_H / 2) for k in range(3)]
 ARROW_UP, ARROW_DOWN = (968, 120), (968, 480)
 # Drag-path pages 11 .. 18: where the item goes.

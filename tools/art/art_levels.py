@@ -229,7 +229,7 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         H("congUI", frm=41, to=41),
     ]
     if number == 1:
-        scene.append(H("pobjMc", 963, 268, frm=g, to=40))  # where a picked-up item flies
+        scene.append(H("pobjMc", 963, 202, frm=g, to=40))  # where a picked-up item flies
         # the intro, the start prompt's text and the tutorial, over the rooms and the HUD
         scene += art_level1_intro.game_screen(pkg, g, 39)
     scene += level_title(pkg, number, 38)

@@ -123,7 +123,13 @@ HintFacts HintEngine::facts() const {
     f.data = &game_.data();
     f.stateOf = [this](std::string_view clip) {
         auto* c = overlay(clip);
-        return c ? c->currentLabel() : std::string();
+        if (!c) return std::string();
+        // A clip shows its first state only on that state's own frame: a clip that has played
+        // on from it (the lamp knocked off its hook, a box opening) is past it, though no later
+        // label has come yet.
+        std::string label = c->currentLabel();
+        if (label == "a1" && c->currentFrame() != c->frameOfLabel("a1")) label.clear();
+        return label;
     };
     for (std::size_t i = 1; i < main1Arr.size(); ++i) {
         auto hotspot = game_.findByPath("zoom" + std::string(main1Arr[i]));
