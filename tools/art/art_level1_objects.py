@@ -313,10 +313,10 @@ def ring_puzzle(pkg):
 def ring_buttons(pkg):
     """The classes the ring view makes by name: the skip button on its base, the video button,
     the free and paid hint buttons, the skip dialog and the puzzle-solved panel."""
-    button(pkg, "btnskip", 170, 64, "ring.btnskip", "teal", "arrow_right", size=24, comment="Skips the ring lock.")
-    pkg.cls("PuzzleBase", [S([rrect(-8, -8, 186, 80, 20, alpha(NIGHT, 0.75), alpha(GOLD, 0.5), 2)], "base")],
+    button(pkg, "btnskip", 200, 64, "ring.btnskip", "teal", "arrow_right", size=22, comment="Skips the ring lock.")
+    pkg.cls("PuzzleBase", [S([rrect(-8, -8, 216, 80, 20, alpha(NIGHT, 0.75), alpha(GOLD, 0.5), 2)], "base")],
             mouse_enabled=False, mouse_children=False, comment="The plate under the skip button.")
-    button(pkg, "btnvideo", 170, 64, "ring.btnvideo", "stone", "video", size=24,
+    button(pkg, "btnvideo", 220, 64, "ring.btnvideo", "stone", "video", size=19,
            comment="Opens the ring lock's video solution.")
     round_button(pkg, "Fhint_btn", 64, "bulb", "teal", comment="The ring lock's free hint.")
     coin = pkg.cls("QGame1.coinbadge", [S([circle(14, 14, 14, GOLD, GOLD_DARK, 2), circle(14, 14, 7, None, GOLD_DARK, 2)])],
@@ -372,17 +372,17 @@ def place_all(pkg, item_art, room, view):
         ("ringpuz", 12, 40, 95, None),
     ]
     in_room_out = [C(classes["puz2"], "puz2", 330, 78, frm=room, to=room)]
-    out = [C(clue(pkg), "clue", 230, 150, frm=view, to=view)]
+    z5, z12 = view + 5, view + 12
+    # The lock button stands before the lock: the lock sets it up when it appears.
+    out = [C(clue(pkg), "clue", 230, 150, frm=view, to=view), C(lock_button(pkg), "lock1", 740, 262, frm=z5, to=z5)]
     for name, n, x, y, in_room in places:
         out.append(C(classes[name], name, x, y, frm=view + n, to=view + n))
         if in_room:
             rx, ry, s = in_room
             in_room_out.append(C(classes[name], name, frm=room, to=room,
                                  keys=[{"x": rx, "y": ry, "scaleX": s, "scaleY": s}]))
-    z5, z12 = view + 5, view + 12
-    out.append(C(lock_button(pkg), "lock1", 740, 262, frm=z5, to=z5))
     hold = pkg.name + ".Holder"
-    for name, x, y in [("scont1", 700, 340), ("scont", 700, 340), ("vcont", 700, 420), ("FHcont", 160, 420),
+    for name, x, y in [("scont1", 690, 340), ("scont", 690, 340), ("vcont", 680, 420), ("FHcont", 160, 420),
                        ("PHcont", 236, 420)]:
         out.append(C(hold, name, x, y, frm=z12, to=z12))
     return in_room_out, out
