@@ -65,8 +65,8 @@ TEST_F(Tutorial, TheGameScreenShowsTheStageOfTheTutorialTheRecordHolds) {
          true, false, true, false, true},
         {"declined", saved({{"promo_var", true}, {"open1", true}, {"starttuto", true}, {"tutovar", true}}), false,
          false, false, false, false, true, true, true},
-        {"over, candy held, note not closed", saved({{"promo_var", true}, {"open1", true}, {"starttuto", true}, {"tutovar", true},
-                                       {"obj_taken8", true}}),
+        {"over, candy held, note not closed",
+         saved({{"promo_var", true}, {"open1", true}, {"starttuto", true}, {"tutovar", true}, {"obj_taken8", true}}),
          false, false, false, false, true, true, true, true},
         {"note closed", saved({{"promo_var", true}, {"open1", true}, {"starttuto", true}, {"tutovar", true},
                                {"obj_taken8", true}, {"puzzlesolved10", true}}),
@@ -171,6 +171,18 @@ TEST_F(Tutorial, ThePromptLeadsToThePagesWhichTheButtonsTurn) {
     EXPECT_TRUE(game().guidedPlay());
     // The prompt's button no longer answers: a second press changes nothing.
     EXPECT_FALSE(shown("start_txt"));
+}
+
+TEST_F(Tutorial, ThePagesKeepTheLanguageTheLevelWasHandedOverIn) {
+    bridge.languge = "german";
+    resume(saved({{"promo_var", true}}));
+    bridge.languge = "french";  // as the in-level language chooser changes it
+    press("start_txt.goto_game");
+    press("tutorial.yesbtn");  // page 3 builds its text and buttons anew
+    EXPECT_EQ(clip("tutorial.txt1")->currentLabel(), "german");
+    EXPECT_EQ(clip("tutorial.btnclose.label")->currentLabel(), "german");
+    leaveAndComeBack();  // handed over in French now, on page 2 again
+    EXPECT_EQ(clip("tutorial.txt1")->currentLabel(), "french");
 }
 
 TEST_F(Tutorial, EveryPagesNextButtonGoesOnOrStartsGuidedPlay) {

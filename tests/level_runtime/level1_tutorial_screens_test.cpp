@@ -3,23 +3,14 @@
 // with its skip button, the skip question and the end note, in English and in Arabic (right
 // to left). Written to out/screens/level1-*.png of the build tree.
 #include "level_runtime/level1_fixture.h"
-
-#include "platform/render/software_canvas.h"
+#include "level_runtime/level_screens.h"
 
 namespace qv::level::test {
 namespace {
 
 class TutorialScreens : public Level1Fixture, public ::testing::WithParamInterface<const char*> {
 protected:
-    void shot(const std::string& name) {
-        render::SoftwareCanvas canvas;
-        ASSERT_TRUE(canvas.ok()) << canvas.error();
-        canvas.draw(stage);
-        const auto dir = std::filesystem::path(QV_BINARY_DIR) / "out" / "screens";
-        std::filesystem::create_directories(dir);
-        auto written = canvas.savePng((dir / ("level1-" + name + "-" + GetParam() + ".png")).string());
-        ASSERT_TRUE(written) << written.error();
-    }
+    void shot(const std::string& name) { saveScreen(stage, "level1-" + name + "-" + GetParam()); }
     void enterIn(record::Map rec) {
         bridge.languge = GetParam();
         host.records[1] = std::move(rec);

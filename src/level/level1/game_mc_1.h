@@ -5,8 +5,8 @@
 // (inventory.cpp: the 49 slots, pick-up, use, scroll), the host of its scene objects
 // (scene_objects.cpp, with their specs in level1_objects.cpp, and ring_puzzle_buttons.cpp:
 // the ring puzzle's skip, video and hint buttons), its hint engine (hint_engine.h) and
-// progress meter (progress_meter.cpp), its intro and start prompt (intro.cpp) and tutorial
-// (tutorial.cpp). See docs/level1.md.
+// progress meter (progress_meter.cpp), its intro and start prompt (intro.cpp) and its
+// tutorial (tutorial.cpp). See docs/level1.md.
 #pragma once
 
 #include <array>
