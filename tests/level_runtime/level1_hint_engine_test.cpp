@@ -76,6 +76,21 @@ TEST_F(HintEngine, ARoomGlowIsFiledOnceAndShownAgainWithoutTheService) {
     EXPECT_EQ(host.hintRequests.back(), (Request{1, 2, 0}));
 }
 
+TEST_F(HintEngine, AClipThatPlayedOnFromItsFirstFrameIsPastItsFirstState) {
+    // The lamp's hook: one label on frame 1; knocked down, it rests on frame 4.
+    play({{"obj_taken3", true}, {"i_hit3", true}});
+    auto placed = find("puz2");
+    placed->parent()->removeChild(placed.get());
+    auto hook = standIn("puz2", 4, {{"a1", 1}});
+    game().HintCountFun1();
+    EXPECT_FALSE(shown("FreeZoomHintpath_mc")) << "on its first frame: the stick's chain";
+    hook->gotoAndStop(4);
+    ASSERT_EQ(hook->currentLabel(), "a1");
+    game().HintCountFun1();
+    EXPECT_TRUE(shown("FreeZoomHintpath_mc"));
+    EXPECT_EQ(page("FreeZoomHintpath_mc"), 10) << "the hand on the fallen lamp";
+}
+
 TEST_F(HintEngine, TheLampsPlaceOnceSeenIsNoLongerSuggested) {
     play({{"obj_taken3", true}, {"i_hit3", true}, {"obj_taken4", true}});
     for (const char* h : {"zoom2", "zoom6", "zoom1", "zoom7", "zoom13"}) find(h)->setVisible(false);
@@ -330,7 +345,8 @@ TEST_F(HintEngine, TheCodeLockHintIsATextPageOrItsOwnAnimationInTheTutorial) {
     Map tutorial = flags;
     guidedPlay(tutorial);
     puzzle("puz5", "a1");
-    auto anim = puzzle("puzhint", "a1");
+    auto anim = clip("puzhint");
+    ASSERT_NE(anim, nullptr);
     game().hintcheck = true;
     game().HintCountFun1();
     EXPECT_EQ(anim->currentFrame(), 2);

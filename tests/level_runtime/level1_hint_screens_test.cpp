@@ -88,6 +88,15 @@ TEST_F(HintScreens, TheLongestTexts) {
     save("note-german");
 }
 
+TEST_F(HintScreens, TheCodeLocksOwnHintInGuidedPlay) {
+    at("zoom5", {{"tutovar", false}, {"starttuto", true}, {"obj_taken3", true}, {"i_hit3", true},
+                 {"obj_taken4", true}, {"i_hit4", true}});
+    standIn("tutorialskip", 1);
+    game().HintCountFun1();
+    advance(1000 / 24 * 30);
+    save("code-lock-guided");
+}
+
 TEST_F(HintScreens, TheProgressMeter) {
     at("main1", {{"obj_taken3", true}, {"obj_taken2", true}, {"i_hit4", true}});
     save("progress");

@@ -7,12 +7,14 @@ In QGame1: the overlays of the game screen, whose pages the hint engine picks an
 holders it puts the marker and the hand (room glows `BGHintpath_mc`, hand pages
 `FreeZoomHintpath_mc`, the back arrow `DownHintpath_mc`, the item hints `InvenHintpath_mc`,
 the note `Hintnot_mc`), the text pages `mcHintContainer`, the inventory's three window markers
-`Hhit1` to `Hhit3` and the free hint bubbles `mcHint_01` to `mcHint_05`.
+`Hhit1` to `Hhit3`, the free hint bubbles `mcHint_01` to `mcHint_05` and the code lock's own
+hint animation `puzhint`.
 
 Every place a hint points at is in TARGETS and ROOM_GLOWS below, beside the objects it names."""
 
 from art_level1 import SLOT_H, SLOT_STEP, SLOT_W, SLOT_X, SLOT_Y
-from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, NIGHT, C, S, alpha, circle, polygon, rrect, style)
+from art_level1_objects import pips
+from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, NIGHT, PARCHMENT, C, S, alpha, circle, polygon, rrect, style)
 from art_tutorial import hand_svg
 from art_widgets import card, coin, dimmer, icon
 
@@ -198,6 +200,31 @@ def window_markers(pkg):
     marker = pkg.cls("QGame1.WindowMarker", [S([rrect(-20, -20, 40, 40, 6, alpha(LAMP, 0.0))])],
                      mouse_enabled=False, mouse_children=False, comment="A window position of the inventory.")
     return [C(marker, "Hhit%d" % (k + 1), WINDOW[k][0], WINDOW[k][1], visible=False) for k in range(3)]
+
+
+# The code lock's dials in "zoom5" (the safe's door, art_level1_objects.py) and its code.
+DIALS = [(334 + i * 92, 302) for i in range(4)]
+CODE = [3, 2, 4, 1]
+CODE_STEP = 12  # frames each dial is shown
+
+
+def code_hint(pkg, labels):
+    """puzhint, the code lock's own hint in guided play: idle on frame 1; played from frame 2 a
+    glow goes from dial to dial, each with the die face it must show above it, and round again."""
+    ring = [rrect(-50, -50, 100, 100, 20, alpha(LAMP, 0.15), LAMP, 5)]
+    parts = []
+    for i, ((x, y), n) in enumerate(zip(DIALS, CODE)):
+        frm, to = 2 + i * CODE_STEP, 1 + (i + 1) * CODE_STEP
+        face = [rrect(x - 30, y - 126, 60, 60, 12, PARCHMENT, GOLD, 3)] + pips(n, x - 26, y - 122, 52, INK)
+        parts += [S(ring, "glow", x, y, frm=frm, to=to), S(face, "face", frm=frm, to=to)]
+        # the dials already shown keep a quiet mark
+        for j in range(i):
+            px, py = DIALS[j]
+            parts.append(S([rrect(px - 46, py - 46, 92, 92, 18, None, alpha(LAMP, 0.5), 3)], "shown", frm=frm, to=to))
+    cls = pkg.cls("QGame1.puzhint", parts, frames=1 + len(CODE) * CODE_STEP, auto_play=False, mouse_enabled=False,
+                  mouse_children=False, comment="The code lock's hint: each dial in turn with the face it must show.")
+    z5 = labels["zoom5"]
+    return [C(cls, "puzhint", frm=z5, to=z5)]
 
 
 def bubbles(pkg, labels):

@@ -210,7 +210,7 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
     # Level 1's own scenes: the room's furniture and hotspots (over the door), the close-ups.
     if number == 1:
         scene += art_level1.scenes(pkg, LABELS["main1"])
-        scene += art_level1_hints.bubbles(pkg, LABELS)
+        scene += art_level1_hints.bubbles(pkg, LABELS) + art_level1_hints.code_hint(pkg, LABELS)
     scene += [
         # end text and completion
         S(end_art, "endart", frm=40, to=40),
