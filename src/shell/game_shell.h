@@ -29,7 +29,10 @@
 #include "shell/level_entry.h"
 #include "shell/level_packages.h"
 #include "shell/lifecycle.h"
+#include "shell/new_game_promotion.h"
 #include "shell/new_release_corner.h"
+#include "shell/news_panel.h"
+#include "shell/outbound_links.h"
 #include "shell/privacy_popup.h"
 #include "shell/settings_screen.h"
 #include "shell/shell_config.h"
@@ -215,11 +218,24 @@ public:
     // ---- completed levels: LearderValue recounted from the completion map
     void Calc_total_levels();
 
-    // ---- the new-release corner
+    // ---- the new-release corner, the new-game promotion, the news panel and links out of the game
     void HidePromotion() { corner_.hide(); }
     void HidePromo() { corner_.hide(); }
     void ShowPromo() { corner_.show(languge(), false); }
     void showStartupCorner() { corner_.show(languge(), true); }
+    NewGamePromotion& promotion() { return *promotion_; }
+    void newGamePromotion1() { promotion_->newGamePromotion1(); }
+    void newgamepromotionHandler() { promotion_->newgamepromotionHandler(); }
+    void newGamePromotion() { promotion_->newGamePromotion(); }
+    NewsPanel& newsPanel() { return news_; }
+    void news_btnFun(const display::Event& = {}) { news_.news_btnFun(); }
+    void askFun1() { links_.askFun1(); }
+    void onclickyes1() { links_.onclickyes1(); }
+    void onclickno() { links_.onclickno(); }
+    void ReleasedGame(const display::Event& = {}) { links_.ReleasedGame(); }
+    void share_btnFun() override { links_.share_btnFun(); }
+    void newpromocongfun() { links_.newpromocongfun(); }
+    void zelClick() { links_.zelClick(); }
 
     // ---- lifecycle: started means the shell stands on the preloader or later
     Lifecycle& lifecycle() { return lifecycle_; }
@@ -330,12 +346,9 @@ public:
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void createCloudMonitors() {}
     void CheckPlayGamesServices() {}
-    void ReleasedGame(const display::Event& = {}) {}
     void resetCloudPopups() {}
     void initServiceExtensions() {}
     void ContactDetails() {}
-    void newGamePromotion1() {}
-    void newgamepromotionHandler() {}
     void onShare(const display::Event& = {}) {}
     void CheckSnapShots(const display::Event& = {}) {}
     void login(const display::Event& = {}) {}
@@ -343,26 +356,28 @@ public:
     // No game-services client yet: the settings show neither sign-in button.
     bool gameServicesSupported() const { return false; }
     bool gameServicesSignedIn() const { return false; }
-    void askFun1() {}
-    void news_btnFun(const display::Event& = {}) {}
     void resetLevelBonusFace() {}
-    void newGamePromotion() {}
     // The cloud-save check; counted so that tests see how often it is asked for.
     void CheckNetBeforeSave() { ++cloudSaveChecks_; }
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The completion's calls into the bonus, rating, promotion tile and leaderboard.
+    // The completion's calls into the bonus, rating and leaderboard.
     void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
     void RateStrategy(int) {}
-    void newpromocongfun() {}
     void submitScore() {}
     // Members the bridge forwards to.
     void ContactFun2() override {}
-    void share_btnFun() override {}
     // The level's earn button: the level has cleared its hint overlays; the panel opens.
     void gameearn_reset() override { earnCoins(0); }
     void rateusFun() override {}
+    // The news panel's update row and contact row.
+    void RateMe() {}
+    void EmailJrv() {}
+    void FbJrv() {}
+    void InstaJrv() {}
+    void TweetJrv() {}
+    void WatsappJrv() {}
     void GotoWalkthrough() override { economy_->help().GotoWalkthrough(); }
     void skippuzzlefun(int level, int part) override { economy_->help().skippuzzlefun(level, part); }
 
@@ -407,6 +422,9 @@ private:
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
+    std::unique_ptr<NewGamePromotion> promotion_;
+    NewsPanel news_{*this};
+    OutboundLinks links_{*this};
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;
