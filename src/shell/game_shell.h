@@ -224,6 +224,7 @@ public:
     void ShowPromo() { corner_.show(languge(), false); }
     void showStartupCorner() { corner_.show(languge(), true); }
     NewGamePromotion& promotion() { return *promotion_; }
+    const NewGamePromotion& promotion() const { return *promotion_; }
     void newGamePromotion1() { promotion_->newGamePromotion1(); }
     void newgamepromotionHandler() { promotion_->newgamepromotionHandler(); }
     void newGamePromotion() { promotion_->newGamePromotion(); }

@@ -142,7 +142,10 @@ void NewGamePromotion::graphicsLoaded1(packages::Package package) {
         shell_.notifyurl("The promotion icon: " + added.error());
         return;
     }
-    if (auto icon = getClassA(std::string(promotion::kIconClass))) iconmc_ = std::move(icon);
+    if (auto icon = getClassA(std::string(promotion::kIconClass))) {
+        icon->setName("iconmc");
+        iconmc_ = std::move(icon);
+    }
 }
 
 std::shared_ptr<display::DisplayObject> NewGamePromotion::getClassA(const std::string& className) {

@@ -159,7 +159,9 @@ void ShellGame::onQuit() {
 
 display::Clip* ShellGame::mainClip() { return shell_.get(); }
 
-bool ShellGame::workingInBackground() const { return shell_ && shell_->levelPackages().download().writing(); }
+bool ShellGame::workingInBackground() const {
+    return shell_ && (shell_->levelPackages().download().writing() || shell_->promotion().downloading());
+}
 
 std::optional<nlohmann::json> ShellGame::recordValue(const std::string& key) {
     const StateFile file(storage_);

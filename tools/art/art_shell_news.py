@@ -107,7 +107,7 @@ def _update_row(pkg, w, h):
 
 def _reach_row(pkg, w, h):
     """reach: the label and `via` with the mail and social buttons."""
-    kinds = [("mailjrv", "mail", "gold"), ("fbjrv", "globe", "stone"), ("instajrv", "star", "coral"),
+    kinds = [("mailjrv", "mail", "coral"), ("fbjrv", "globe", "stone"), ("instajrv", "star", "gold"),
              ("tweetjrv", "news", "teal"), ("watsappjrv", "share", "stone")]
     d = 72
     via = pkg.cls("ShellNewsVia", [C(round_button(pkg, "ShellNewsVia_" + name, d, kind, tone), name, i * (d + 26), 0)
