@@ -79,4 +79,10 @@ void OutboundLinks::newpromocongfun() {
 
 void OutboundLinks::zelClick() { open(shell_.promotion().config().moreGamesPage); }
 
+void MoreGamesIcon::onConstruct() {
+    addEventListener(display::EventType::Tap, "zelClick", [this](const display::Event&) {
+        if (services_.shell) services_.shell->zelClick();
+    });
+}
+
 }  // namespace qv::shell

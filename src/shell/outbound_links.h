@@ -7,9 +7,12 @@
 
 #include <string>
 
+#include "platform/display/clip.h"
+
 namespace qv::shell {
 
 class GameShell;
+struct ShellServices;
 
 class OutboundLinks {
 public:
@@ -35,6 +38,20 @@ private:
     void open(const std::string& link);
 
     GameShell& shell_;
+};
+
+// The more-games icon of the UI package "MOREGAME_ICON_panel" (behaviour "MoreGamesIcon"): a
+// tap opens its store page through the shell standing on the stage, wherever the art shows it.
+class MoreGamesIcon : public display::Clip {
+public:
+    static constexpr const char* kBehaviour = "MoreGamesIcon";
+    explicit MoreGamesIcon(ShellServices& services) : services_(services) {}
+
+protected:
+    void onConstruct() override;
+
+private:
+    ShellServices& services_;
 };
 
 }  // namespace qv::shell
