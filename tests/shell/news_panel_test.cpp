@@ -154,8 +154,19 @@ TEST_F(News, TheLeaveGameDialogOpensExactlyTheLinkItWasOpenedFor) {
     EXPECT_FALSE(visible("askpanel"));
     EXPECT_EQ(h().opened.size(), 1u);
 
-    shell().zelClick();
+    // The more-games icon, wherever the art shows it, and the level-complete tile by its page.
+    auto icon = h().classes().instantiateClip("moregame_icon_mc");
+    ASSERT_NE(icon, nullptr);
+    display::dispatchBubbling(*icon, display::EventType::Tap, {});
     EXPECT_EQ(h().opened.back(), config.moreGamesPage);
+    auto tile = h().classes().instantiateClip("KitPromoTile");
+    ASSERT_NE(tile, nullptr);
+    tile->setName("promo1");
+    shell().addChild(tile);
+    tile->gotoAndStop(3);
+    shell().newpromocongfun();
+    EXPECT_EQ(h().opened.back(), config.tilePages[2]);
+    EXPECT_EQ(h().opened.size(), 3u);
 }
 
 TEST_F(News, ShareSendsTryItNowInTheLanguageWithTheStorePage) {
