@@ -38,7 +38,7 @@ NewGamePromotion::NewGamePromotion(GameShell& shell)
                                    shell_.logGameZELserver("ingamepromotion");
                                }
                                promotion::PromotionKeys keys = readKeys();
-                               keys.FullPromotion = FullPromotionVersion_;
+                               keys.FullPromotion = downloadVersion_;
                                keys.PromotionDownloaded = 1;
                                writeKeys(keys);
                            },
@@ -110,6 +110,9 @@ std::string NewGamePromotion::packageUrl(const std::string& base, std::string_vi
 }
 
 void NewGamePromotion::downloadFullPromotionString() {
+    // The version this download is for, whatever a later feed reads before it ends.
+    if (download_.inFlight()) return;
+    downloadVersion_ = FullPromotionVersion_;
     download_.start(packageUrl(config_.makerSite, promotion::kMakerSiteFolder),
                     packageUrl(config_.base, promotion::kPromotionFolder));
 }

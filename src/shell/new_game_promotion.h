@@ -78,6 +78,7 @@ private:
     promotion::PromotionFeed feed_;
     std::string PromoAirIDFullProm_;
     std::int32_t FullPromotionVersion_ = 0;
+    std::int32_t downloadVersion_ = 0;
     std::shared_ptr<display::DisplayObject> iconmc_;
     // Two fetches may overlap (the preloader's and the title's): each keeps its own request.
     std::list<net::RequestHandle> fetches_;
