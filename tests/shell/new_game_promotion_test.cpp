@@ -13,6 +13,7 @@
 #include "archive_writer.h"
 #include "net/local_asset_server.h"
 #include "platform/packages/class_space.h"
+#include "platform/system/app_descriptor.h"
 #include "shell/shell_harness.h"
 
 namespace qv::shell::test {
@@ -282,6 +283,59 @@ TEST_F(Promotion, LinksOfAFeedThatAreNotHttpsOpenNothing) {
         ASSERT_TRUE(visible("news_panel.gamebar"));
         tap("news_panel.gamebar.N1");
         EXPECT_TRUE(h().opened.empty());
+    }
+}
+
+TEST_F(Promotion, ACampaignOfThisGameItselfShowsNoIconButItsPackageIsStillKept) {
+    struct Case {
+        const char* name;
+        std::string promoId;
+        std::string gameName;
+    };
+    const Case cases[] = {{"its own store id", std::string(system::appDescriptor().id), "Quorvane Manor"},
+                          {"its own name and id", std::string(system::appDescriptor().id), "Quorvane"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string feed = feedOf(1);
+        feed.replace(feed.find("x.manor\"/><Pallowind"), 7, c.promoId);
+        feed.replace(feed.find("Quorvane Manor"), 14, c.gameName);
+        serve(feed);
+        prepare(3);
+        h().prepareRecord([](record::Map& rec, StateFields&) { rec["get_now"] = true; });
+        launchToTitle();
+        NewGamePromotion& p = h().shell().promotion();
+        if (c.gameName == "Quorvane") {
+            EXPECT_EQ(p.iconmc(), nullptr) << "the preloader fetch loads no icon for the game itself";
+        }
+        EXPECT_EQ(p.PromoAirIDFullProm(), c.promoId);
+        EXPECT_TRUE(h().shell().fields().get_now) << "no reset for the game itself";
+        EXPECT_EQ(h().shell().fields().FullPromotion, 1) << "the download check still runs";
+    }
+}
+
+TEST_F(Promotion, TheQuitFetchTakesTheRemindersFromFiveOnWithThreeLevels) {
+    struct Case {
+        int levels;
+        bool stillLater;
+    };
+    for (const Case c : {Case{3, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.levels);
+        serve(feedOf(1));
+        prepare(c.levels);
+        h().prepareRecord([](record::Map& rec, StateFields&) {
+            rec["remind_me"] = 5;
+            rec["remindLater"] = true;
+            rec["PromotionDownloaded"] = 1;
+            rec["FullPromotion"] = 1;
+            rec["SessionCheckFull"] = 1;
+            rec["SessionNumber"] = 40u;
+            rec["ChangeIdNewCheck"] = "9";  // no reset: "9" is not below "1"
+        });
+        launchToTitle();
+        EXPECT_TRUE(h().shell().fields().remindLater) << "the day fetches stop below five";
+        h().shell().newGamePromotion();
+        pumpUntil([&] { return idle(); });
+        EXPECT_EQ(h().shell().fields().remindLater, c.stillLater);
     }
 }
 
