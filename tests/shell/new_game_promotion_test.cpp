@@ -339,6 +339,21 @@ TEST_F(Promotion, TheQuitFetchTakesTheRemindersFromFiveOnWithThreeLevels) {
     }
 }
 
+TEST_F(Promotion, ADownloadRecordsTheVersionItWasStartedFor) {
+    serve(feedOf(2));
+    server.setFaults("jorvenhale/*=slow");
+    prepare(3, 1);
+    launchToTitle(kFirstDay, false);
+    NewGamePromotion& p = h().shell().promotion();
+    pumpUntil([&] { return p.downloading(); });
+    ASSERT_TRUE(p.downloading());
+    // A newer feed read while the version 2 package arrives starts nothing beside it.
+    p.processFeed(promotion::Variant::LaterDays, feedOf(5));
+    pumpUntil([&] { return idle(); }, 60);
+    EXPECT_EQ(h().shell().fields().FullPromotion, 2);
+    EXPECT_EQ(events("ZEL_GAME_SERVER"), 1);
+}
+
 TEST_F(Promotion, OneDownloadAtATimeAndTheIconLayerIsReplacedNotDoubled) {
     serve(feedOf(1));
     prepare(3);
