@@ -53,6 +53,17 @@ TEST_F(ArtContract, EveryUiPackageIsInTheBundle) {
     }
 }
 
+// Every class a level's game screen creates by name is in the bundle (the kit or level 1's own
+// package): a missing one leaves its holder empty and writes a fault over the screen.
+TEST_F(ArtContract, EveryClassLevelOneCreatesByNameExists) {
+    for (const char* cls : {"BtnZel", "BtnHome", "BtnLoad", "playbtn", "Sharepop", "mcLanguagePanel", "fGamePlayUI",
+                            "Settings_panel", "PauseUI", "fgameCong", "gameZoom", "invUI", "HScrollbar_1",
+                            "puzzComp_UI", "start_txt", "Hintpanel", "Hand_mc", "Hintani_mc", "RfgameCong1",
+                            "btnskip", "btnvideo", "PuzzleBase", "Puzzleskip", "Phint_btn", "Fhint_btn"}) {
+        EXPECT_NE(make(cls), nullptr) << cls;
+    }
+}
+
 // Classes created by name, and clips of theirs that code drives: frames and behaviour.
 struct ClipRule {
     std::string cls;

@@ -291,6 +291,10 @@ def inventory_bar(pkg):
          C(arrow("KitInventoryForward", False), "mcDownRight", x + 8, win_y + win_h + 8)]
     pkg.cls("HScrollbar_1", p, comment="The inventory bar: arrows, scroll track and the settings button. The "
                                        "level's slots show in the window x 922 to 1004, y 154 to 446.")
+    # The two layers every level fills at its game screen. Each room draws its own close-up
+    # frames and the bar above draws the slots' window, so both stay empty and take no touch.
+    pkg.cls("gameZoom", [], mouse_enabled=False, comment="zoomUI's layer over the close-ups: empty.")
+    pkg.cls("invUI", [], mouse_enabled=False, comment="The slot container's underlay: empty.")
 
 
 def start_prompt(pkg):
