@@ -38,6 +38,7 @@ GameShell::GameShell(ShellServices& services)
       economy_(std::make_unique<ShellEconomy>(*this, services.rewarded, config_.walkthroughSite)),
       entry_(std::make_unique<LevelEntry>(*this)),
       update_(std::make_unique<UpdatePrompt>(*this, services.appUpdate)),
+      cloud_(std::make_unique<ShellCloudSync>(*this)),
       sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
               [this](const std::string& message) { contentFault(message); }) {
     services_.shell = this;

@@ -32,6 +32,7 @@
 #include "shell/new_release_corner.h"
 #include "shell/privacy_popup.h"
 #include "shell/settings_screen.h"
+#include "shell/shell_cloud_sync.h"
 #include "shell/shell_config.h"
 #include "shell/shell_economy.h"
 #include "shell/shell_services.h"
@@ -267,6 +268,21 @@ public:
     void logNewReleaseEvent(const std::string& name) { analytics_.logNewReleaseEvent(name); }
     void logMoreGameNewsEvent(const std::string& name) { analytics_.logMoreGameNewsEvent(name); }
     void logMoreGameTitlePage(const std::string& id) { analytics_.logMoreGameTitlePage(id); }
+    // ---- the cloud save (services/cloud/cloud_sync.h)
+    services::CloudSync& cloudSync() { return cloud_->area(); }
+    void createCloudMonitors() { cloud_->area().createCloudMonitors(); }
+    void resetCloudPopups() { cloud_->area().resetCloudPopups(); }
+    // Counted too, so that tests see how often a cloud save is asked for.
+    void CheckNetBeforeSave() {
+        ++cloudSaveChecks_;
+        cloud_->area().CheckNetBeforeSave();
+    }
+    int cloudSaveChecks() const { return cloudSaveChecks_; }
+    void CheckNetBeforeAutoSave() { cloud_->area().CheckNetBeforeAutoSave(); }
+    void CheckSnapShots(const display::Event& = {}) { cloud_->area().CheckSnapShots(); }
+    void gameServicesAccountChanged(const std::string& playerId) {
+        cloud_->area().gameServicesAccountChanged(playerId);
+    }
     // ---- level packages: the version feed, where a level's package comes from, its download
     LevelPackages& levelPackages() { return *levels_; }
     const LevelPackages& levelPackages() const { return *levels_; }
@@ -328,16 +344,13 @@ public:
     bool IsUpdateClicked() const { return fields().IsUpdateClicked; }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
-    void createCloudMonitors() {}
     void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
-    void resetCloudPopups() {}
     void initServiceExtensions() {}
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
     void onShare(const display::Event& = {}) {}
-    void CheckSnapShots(const display::Event& = {}) {}
     void login(const display::Event& = {}) {}
     void SwitchBetweenAccounts(const display::Event& = {}) {}
     // No game-services client yet: the settings show neither sign-in button.
@@ -347,9 +360,9 @@ public:
     void news_btnFun(const display::Event& = {}) {}
     void resetLevelBonusFace() {}
     void newGamePromotion() {}
-    // The cloud-save check; counted so that tests see how often it is asked for.
-    void CheckNetBeforeSave() { ++cloudSaveChecks_; }
-    int cloudSaveChecks() const { return cloudSaveChecks_; }
+    // The sign-in's prompt and toast.
+    void showLoginPopup() {}
+    void ShowNotiPop() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
     // The completion's calls into the bonus, rating, promotion tile and leaderboard.
@@ -407,6 +420,7 @@ private:
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
+    std::unique_ptr<ShellCloudSync> cloud_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;

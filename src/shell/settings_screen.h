@@ -44,6 +44,8 @@ public:
 
     // The panel on the screen (settingPanels), null while the settings are not shown.
     std::shared_ptr<display::Clip> settingPanels() const { return panel_.lock(); }
+    // Whether the settings have been shown since launch.
+    bool visited() const { return visited_; }
 
 private:
     void wirePanel(display::Clip& panel);
@@ -51,6 +53,7 @@ private:
 
     GameShell& shell_;
     std::weak_ptr<display::Clip> panel_;
+    bool visited_ = false;
 };
 
 }  // namespace qv::shell

@@ -2,6 +2,7 @@
 frames, with the clips the shell drives placed over the frames where they exist and the empty
 holders that the screens fill with panels."""
 
+import art_shell_cloud as cloud
 import art_shell_dialogs as dialogs
 import art_shell_logo as logo
 import art_shell_privacy as privacy
@@ -144,6 +145,7 @@ def build(table):
         C(wait, "consentrtpopup", frm=8, to=20),
         C(exit_panel, "exit_panel", frm=8, to=20),
         C(update, "updatepop", visible=False, frm=2, to=20),
+    ] + cloud.overlays(pkg, 2, 20) + [
         C(pause, "popupMc", frm=1, to=20),
         T("", style(18, MIST, "left", False, False, 240), "VerTxt", 52, 570, frm=2, to=20),
         C(debug_text, "inftxt", 48, 6, to=20),
