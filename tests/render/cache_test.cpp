@@ -20,6 +20,25 @@ TEST_F(CanvasTest, SameAssetAndSizeDecodesOnce) {
     EXPECT_EQ(canvas.drawer().images().decodeCount(), 1u);
 }
 
+// A screen left behind gives its textures back at the next frame, not when the cap is
+// reached: the art of a removed bitmap whose asset is gone, and a removed shape's raster.
+TEST_F(CanvasTest, TexturesOfRemovedArtAreFreedAtTheNextFrame) {
+    auto b = std::make_shared<display::Bitmap>();
+    b->setImage(halvesSvg(50, 50), 100, 100);
+    root().addChild(b);
+    auto s = std::make_shared<display::Shape>();
+    s->setRect(0, 0, 40, 40, 0xFF00FF00);
+    root().addChild(s);
+    draw();
+    ASSERT_GT(canvas.drawer().images().bytes(), 0u);
+    root().removeChild(b.get());
+    root().removeChild(s.get());
+    b.reset();
+    s.reset();
+    draw();
+    EXPECT_EQ(canvas.drawer().images().bytes(), 0u);
+}
+
 TEST_F(CanvasTest, SmallScaleChangesReuseTheRasterAndLargeOnesDoNot) {
     auto b = std::make_shared<display::Bitmap>();
     b->setImage(halvesSvg(50, 50), 100, 100);
@@ -176,6 +195,22 @@ TEST(TextureCache, EvictsLeastRecentlyUsedBeyondItsCap) {
     cache.insert({&a, 1}, fakeTexture(40));
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_NE(cache.find({&a, 1}), nullptr);
+}
+
+TEST(TextureCache, SweepDropsEveryEntryOfADeadOwnerAndKeepsTheRest) {
+    ObjectTextureCache cache(1 << 20);
+    auto gone = std::make_shared<int>(1);
+    auto kept = std::make_shared<int>(2);
+    int untracked;
+    cache.insert({gone.get()}, fakeTexture(4), {}, gone);
+    cache.insert({kept.get()}, fakeTexture(4), {}, kept);
+    cache.insert({&untracked}, fakeTexture(4));
+    gone.reset();
+    cache.dropExpired();
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.bytes(), 2u * 64);
+    EXPECT_NE(cache.find({kept.get()}), nullptr);
+    EXPECT_NE(cache.find({&untracked}), nullptr);
 }
 
 TEST(TextureCache, EntryOfADeadOwnerIsStale) {

@@ -35,7 +35,8 @@ const SizedTexture* ImageCache::image(const std::shared_ptr<const display::Image
     SurfacePtr surface = svg ? rasteriseSvg(asset->bytes, w, h) : decodePng(asset->bytes);
     SizedTexture texture = uploadSurface(renderer_, surface.get());
     if (!texture.texture) lastError_ = "cannot show image " + asset->name + ": " + SDL_GetError();
-    return cache_.insert(key, std::move(texture), asset);
+    // Tied to the asset, not keeping it: when its package is unloaded the texture goes too.
+    return cache_.insert(key, std::move(texture), {}, asset);
 }
 
 const SizedTexture* ImageCache::shape(const display::Shape& shape, PixelScale scale) {

@@ -37,6 +37,8 @@ public:
     std::size_t bytes() const { return cache_.bytes(); }
     const std::string& lastError() const { return lastError_; }
     void clear() { cache_.clear(); }
+    // Frees the textures of shapes and images that no longer exist.
+    void dropExpired() { cache_.dropExpired(); }
 
 private:
     SDL_Renderer* renderer_;

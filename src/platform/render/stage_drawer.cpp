@@ -34,6 +34,11 @@ void StageDrawer::drawStage(display::Stage& stage, const display::Affine& output
     SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
     SDL_RenderClear(renderer_);
     drawObject(stage.root(), output, 1.0);
+    // What was removed since the last frame is not drawn again: free its textures now rather
+    // than when the caps are reached, so a screen left behind gives its memory back.
+    images_.dropExpired();
+    texts_.dropExpired();
+    glows_.dropExpired();
 }
 
 PixelScale StageDrawer::shownScale(const display::Affine& m) const {

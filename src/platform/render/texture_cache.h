@@ -1,6 +1,7 @@
 // A least-recently-used cache of textures with a cap on their memory. Lookups of a hit move
 // the entry to the front without allocating; inserting evicts from the back until the new
-// texture fits (the newest entry always stays, even when it alone is over the cap).
+// texture fits (the newest entry always stays, even when it alone is over the cap). Entries
+// tied to an owner go as soon as the owner dies and the cache is swept.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +49,16 @@ public:
         index_.emplace(key, order_.begin());
         bytes_ += size;
         return &order_.front().texture;
+    }
+
+    // Drops every entry whose tracked owner has died: the texture of a removed object or of an
+    // unloaded package's art is never shown again, so it should not wait for the cap.
+    void dropExpired() {
+        for (auto it = order_.begin(); it != order_.end();) {
+            auto next = std::next(it);
+            if (it->tracked && it->owner.expired()) erase(index_.find(it->key));
+            it = next;
+        }
     }
 
     void clear() {
