@@ -36,6 +36,7 @@
 #include "shell/shell_config.h"
 #include "shell/shell_economy.h"
 #include "shell/shell_services.h"
+#include "shell/shell_sign_in.h"
 #include "shell/shell_sounds.h"
 #include "shell/state/debug_channels.h"
 #include "shell/state/state_store.h"
@@ -268,6 +269,17 @@ public:
     void logNewReleaseEvent(const std::string& name) { analytics_.logNewReleaseEvent(name); }
     void logMoreGameNewsEvent(const std::string& name) { analytics_.logMoreGameNewsEvent(name); }
     void logMoreGameTitlePage(const std::string& id) { analytics_.logMoreGameTitlePage(id); }
+    // ---- game-services sign-in and the leaderboard (services/gameservices/sign_in.h)
+    services::SignIn& gameSignIn() { return signIn_->area(); }
+    void CheckPlayGamesServices() { signIn_->area().CheckPlayGamesServices(); }
+    void login(const display::Event& = {}) { signIn_->area().login(); }
+    void SwitchBetweenAccounts(const display::Event& = {}) { signIn_->area().SwitchBetweenAccounts(); }
+    void submitScore() { signIn_->area().submitScore(); }
+    void ShowNotiPop() { signIn_->area().ShowNotiPop(); }
+    void showLoginPopup() { signIn_->area().showLoginPopup(); }
+    bool gameServicesSupported() const { return signIn_->area().supported(); }
+    bool gameServicesSignedIn() const { return signIn_->area().signedIn(); }
+
     // ---- the cloud save (services/cloud/cloud_sync.h)
     services::CloudSync& cloudSync() { return cloud_->area(); }
     void createCloudMonitors() { cloud_->area().createCloudMonitors(); }
@@ -344,32 +356,22 @@ public:
     bool IsUpdateClicked() const { return fields().IsUpdateClicked; }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
-    void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
     void initServiceExtensions() {}
     void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
     void onShare(const display::Event& = {}) {}
-    void login(const display::Event& = {}) {}
-    void SwitchBetweenAccounts(const display::Event& = {}) {}
-    // No game-services client yet: the settings show neither sign-in button.
-    bool gameServicesSupported() const { return false; }
-    bool gameServicesSignedIn() const { return false; }
     void askFun1() {}
     void news_btnFun(const display::Event& = {}) {}
     void resetLevelBonusFace() {}
     void newGamePromotion() {}
-    // The sign-in's prompt and toast.
-    void showLoginPopup() {}
-    void ShowNotiPop() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
     // The completion's calls into the bonus, rating, promotion tile and leaderboard.
     void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
     void RateStrategy(int) {}
     void newpromocongfun() {}
-    void submitScore() {}
     // Members the bridge forwards to.
     void ContactFun2() override {}
     void share_btnFun() override {}
@@ -421,6 +423,7 @@ private:
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
     std::unique_ptr<ShellCloudSync> cloud_;
+    std::unique_ptr<ShellSignIn> signIn_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;

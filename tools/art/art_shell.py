@@ -6,6 +6,7 @@ import art_shell_cloud as cloud
 import art_shell_dialogs as dialogs
 import art_shell_logo as logo
 import art_shell_privacy as privacy
+import art_shell_signin as signin
 from art_images import logo_background, screen_background, startup_background
 from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, STONE, C, I, Package, S, T, alpha, rect,
                      rrect, style)
@@ -145,7 +146,7 @@ def build(table):
         C(wait, "consentrtpopup", frm=8, to=20),
         C(exit_panel, "exit_panel", frm=8, to=20),
         C(update, "updatepop", visible=False, frm=2, to=20),
-    ] + cloud.overlays(pkg, 2, 20) + [
+    ] + cloud.overlays(pkg, 2, 20) + signin.placements(pkg) + [
         C(pause, "popupMc", frm=1, to=20),
         T("", style(18, MIST, "left", False, False, 240), "VerTxt", 52, 570, frm=2, to=20),
         C(debug_text, "inftxt", 48, 6, to=20),
