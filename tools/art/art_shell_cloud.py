@@ -24,10 +24,11 @@ def save_indicator(pkg):
     """saveMc: a small tab at the left edge; mc rests on page 1 and turns from page 2 on."""
     turn = spinner(pkg, "ShellCloudSaveTurn", 24, 30, color=GOLD,
                    comment="mc of saveMc: rests on page 1; 2 to 24 turn, then again.")
-    p = [S([rrect(-30, 4, 126, 118, 20, alpha(NIGHT, 0.5)), rrect(-30, 0, 126, 118, 20, DUSK, GOLD, 3)], "face"),
-         S(cloud_shape(13, 16, 46, CREAM), "cloud"),
-         C(turn, "mc", 36, 38),
-         C(pkg.text("savemc.text", style(18, CREAM, "center", True, True, 90, 44), pkg.lt_nt()), "txt", -4, 72)]
+    # Hidden at x -100, everything lies left of x 100; shown at x 20, from x -20 on is in sight.
+    p = [S([rrect(-30, 4, 128, 134, 20, alpha(NIGHT, 0.5)), rrect(-30, 0, 128, 134, 20, DUSK, GOLD, 3)], "face"),
+         S(cloud_shape(17, 16, 46, CREAM), "cloud"),
+         C(turn, "mc", 40, 38),
+         C(pkg.text("savemc.text", style(18, CREAM, "center", False, True, 116, 44), pkg.lt_nt()), "txt", -18, 76)]
     return pkg.cls("ShellSaveIndicator", p, mouse_enabled=False, mouse_children=False,
                    comment="saveMc: slides in to x 20 while the cloud save runs, out to x -100 after.")
 
