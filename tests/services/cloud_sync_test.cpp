@@ -404,6 +404,20 @@ TEST_F(CloudSyncTest, AConflictIsNotSavedAndLosesNothing) {
     EXPECT_EQ(shell::parseCloudSaveBody(cloudText())->get("tcoin"), record::Value(120));
 }
 
+TEST_F(CloudSyncTest, ARefusedRetrieveLeavesTheLoadUnderWayItsOwn) {
+    setLocal(3, 80);
+    markSynced();
+    putCloud(cloudBody(3, 80));
+    cycle();
+    host->answer();  // list
+    sync->CheckSnapShots();  // refused: a load is under way
+    EXPECT_TRUE(host->shown("RT_POP.btnClose"));
+    host->answerAll();
+    EXPECT_FALSE(host->shown("SYNC_POP")) << "the cycle stays a cycle";
+    EXPECT_EQ(sync->lastUpload(), CloudSync::Upload::Saved);
+    EXPECT_TRUE(host->flagsIdle());
+}
+
 struct FaultCase {
     const char* name;
     int answered;       // calls answered normally before the fault

@@ -91,8 +91,7 @@ void CloudSync::reachable(bool firstTime) {
         return;
     }
     host_.isAutoCheck() = true;
-    mode_ = Mode::FirstTime;
-    AutoCheckSnapShot();
+    AutoCheckSnapShot(Mode::FirstTime);
 }
 
 void CloudSync::CheckSnapShots() {
@@ -106,8 +105,7 @@ void CloudSync::CheckSnapShots() {
     host_.isAutoCheck() = false;
     host_.LoadAndSave() = false;
     overlays_.ShowRetrievePop();
-    mode_ = Mode::Retrieve;
-    LoadSavedGames();
+    LoadSavedGames(Mode::Retrieve);
 }
 
 void CloudSync::gameServicesAccountChanged(const std::string& playerId) {
@@ -147,33 +145,33 @@ void CloudSync::AutoSave() {
     if (!accountSynced()) {
         // This account has not had its first-time check here: that check, not an upload.
         host_.isAutoCheck() = true;
-        mode_ = Mode::FirstTime;
-        AutoCheckSnapShot();
+        AutoCheckSnapShot(Mode::FirstTime);
         return;
     }
     host_.isAutoCheck() = false;
     host_.LoadAndSave() = true;
-    mode_ = Mode::Cycle;
-    AutoCheckSnapShot();
+    AutoCheckSnapShot(Mode::Cycle);
 }
 
-void CloudSync::AutoCheckSnapShot() {
+void CloudSync::AutoCheckSnapShot(Mode mode) {
     if (host_.LoadAndSave() && !host_.isAutoCheck()) overlays_.CheckTimeToSave(signedIn());
-    LoadSavedGames();
+    LoadSavedGames(mode);
 }
 
-void CloudSync::LoadSavedGames() {
+void CloudSync::LoadSavedGames(Mode mode) {
     if (host_.isLoading() || host_.isSaving()) {
-        // Refused: nothing is queued, and the refused operation leaves nothing running.
-        if (mode_ == Mode::Cycle) {
+        // Refused: nothing is queued, the load under way keeps its operation, and the refused
+        // one leaves nothing running.
+        if (mode == Mode::Cycle) {
             host_.LoadAndSave() = false;
             overlays_.CheckTimeToSaveEnd(signedIn());
         }
-        if (mode_ == Mode::FirstTime) host_.isAutoCheck() = false;
-        if (mode_ == Mode::Retrieve) overlays_.ShowRetrievePopErr();
+        if (mode == Mode::FirstTime) host_.isAutoCheck() = false;
+        if (mode == Mode::Retrieve) overlays_.ShowRetrievePopErr();
         return;
     }
     gameservices::GameServices* client = host_.client();
+    mode_ = mode;
     host_.isLoading() = true;
     if (!client || !client->supportsSavedGames()) {
         loadFailed(true);

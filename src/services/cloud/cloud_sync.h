@@ -66,9 +66,6 @@ public:
 
 private:
     enum class Mode { Cycle, FirstTime, Retrieve };
-    struct Window {
-        time::TimerId timer = 0;
-    };
     struct Call {
         std::uint64_t id = 0;
         time::TimerId limit = 0;
@@ -79,8 +76,8 @@ private:
     void reachable(bool firstTime);
 
     void AutoSave();
-    void AutoCheckSnapShot();
-    void LoadSavedGames();
+    void AutoCheckSnapShot(Mode mode);
+    void LoadSavedGames(Mode mode);
     void OpenSaveGame();
     void CreateSaveGame();
     void UpdateSavedGames();
@@ -118,8 +115,7 @@ private:
     bool listening2_ = false;
     std::vector<time::TimerId> windows_;
     std::vector<time::TimerId> windows2_;
-    Mode mode_ = Mode::Cycle;
-    Mode decidedMode_ = Mode::Cycle;  // the operation whose copy SYNC_POP offers
+    Mode mode_ = Mode::Cycle;  // the operation of the load under way
     Call load_;
     Call save_;
     std::uint64_t nextCall_ = 0;
