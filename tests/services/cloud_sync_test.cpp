@@ -28,6 +28,7 @@ protected:
         art_ = nullptr;
     }
     void SetUp() override {
+        sync.reset();  // a table case starts a new device: the old area goes before its host
         host = std::make_unique<FakeHost>(*art_);
         sync = std::make_unique<CloudSync>(*host);
         sync->createCloudMonitors();
