@@ -36,6 +36,7 @@ GameShell::GameShell(ShellServices& services)
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
       economy_(std::make_unique<ShellEconomy>(*this, services.rewarded, config_.walkthroughSite)),
+      rating_(std::make_unique<ShellRating>(*this, config_)),
       entry_(std::make_unique<LevelEntry>(*this)),
       update_(std::make_unique<UpdatePrompt>(*this, services.appUpdate)),
       cloud_(std::make_unique<ShellCloudSync>(*this)),

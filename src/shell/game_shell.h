@@ -35,6 +35,7 @@
 #include "shell/shell_cloud_sync.h"
 #include "shell/shell_config.h"
 #include "shell/shell_economy.h"
+#include "shell/shell_rating.h"
 #include "shell/shell_services.h"
 #include "shell/shell_sign_in.h"
 #include "shell/shell_sounds.h"
@@ -355,29 +356,43 @@ public:
     void showUpdateReward() { update_->showRewardPanelIfDue(); }
     bool IsUpdateClicked() const { return fields().IsUpdateClicked; }
 
+    // ---- rating, feedback, the contact page and the support mail (shell_rating.h)
+    ShellRating& rating() { return *rating_; }
+    void RateStrategy(int level) { rating_->prompt().RateStrategy(level); }
+    void askRate() { rating_->prompt().askRate(); }
+    void askFeed() { rating_->prompt().askFeed(); }
+    void RateMe() { rating_->prompt().RateMe(); }
+    void Ratingfun1() { RateMe(); }
+    void rateusFun() override { Ratingfun1(); }
+    void contact_Queries() { rating_->contact().contact_Queries(); }
+    void ContactFun2() override { rating_->contact().ContactFun2(); }
+    void onShare(const display::Event& = {}) { rating_->contact().onShare(); }
+    void ContactDetails() { rating_->ContactDetails(); }
+    // The contact page's buttons; the news panel's contact row uses the same five.
+    void EmailJrv() { rating_->contact().EmailJrv(); }
+    void FbJrv() { rating_->contact().FbJrv(); }
+    void InstaJrv() { rating_->contact().InstaJrv(); }
+    void TweetJrv() { rating_->contact().TweetJrv(); }
+    void WatsappJrv() { rating_->contact().WatsappJrv(); }
+
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void ReleasedGame(const display::Event& = {}) {}
     void initServiceExtensions() {}
-    void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
-    void onShare(const display::Event& = {}) {}
     void askFun1() {}
     void news_btnFun(const display::Event& = {}) {}
     void resetLevelBonusFace() {}
     void newGamePromotion() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The completion's calls into the bonus, rating, promotion tile and leaderboard.
+    // The completion's calls into the bonus, promotion tile and leaderboard.
     void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
-    void RateStrategy(int) {}
     void newpromocongfun() {}
     // Members the bridge forwards to.
-    void ContactFun2() override {}
     void share_btnFun() override {}
     // The level's earn button: the level has cleared its hint overlays; the panel opens.
     void gameearn_reset() override { earnCoins(0); }
-    void rateusFun() override {}
     void GotoWalkthrough() override { economy_->help().GotoWalkthrough(); }
     void skippuzzlefun(int level, int part) override { economy_->help().skippuzzlefun(level, part); }
 
@@ -419,6 +434,7 @@ private:
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
     std::unique_ptr<ShellEconomy> economy_;
+    std::unique_ptr<ShellRating> rating_;
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;

@@ -6,10 +6,12 @@
 #                           SOURCE_DIR), one a line in order: NAME key=value..., keys sorted
 # Scripts are named relative to SOURCE_DIR. Any step that fails fails the scenario.
 # Under served_scenario.sh, with -DCONTROL=... (the asset server's control file) and
-# -DSERVED_DIR=... (the primary server's folder), three more steps:
+# -DSERVED_DIR=... (the primary server's folder), four more steps:
 #   fault:PATTERN=MODE,...  the control file's rules from now on ("fault:" lifts them all)
 #   cached:FILE             FILE in private storage is byte for byte the served one
 #   uncached:FILE           FILE is not in private storage
+#   copy:FROM=TO            the served folder's FROM copied over its TO (a feed that changes
+#                           between launches)
 # and with -DGAMES_CONTROL=... (quorvane-games' control file), -DGAMES_DB=... and
 # -DGAMES_SCORES=... (the qv-games-scores tool), three for the game-services server:
 #   gamesfault:PATTERN=MODE,...  its control file's rules ("gamesfault:" lifts them)
@@ -118,6 +120,10 @@ foreach(step IN LISTS STEPS)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
                             "${DATA_DIR}/${CMAKE_MATCH_1}" "${SERVED_DIR}/${CMAKE_MATCH_1}"
                     RESULT_VARIABLE rc)
+  elseif(step MATCHES "^copy:([^=]+)=(.+)$")
+    get_filename_component(to_dir "${SERVED_DIR}/${CMAKE_MATCH_2}" DIRECTORY)
+    file(MAKE_DIRECTORY "${to_dir}")
+    file(COPY_FILE "${SERVED_DIR}/${CMAKE_MATCH_1}" "${SERVED_DIR}/${CMAKE_MATCH_2}" RESULT rc)
   elseif(step MATCHES "^uncached:(.+)$")
     set(rc 0)
     if(EXISTS "${DATA_DIR}/${CMAKE_MATCH_1}")

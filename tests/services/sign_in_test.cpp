@@ -263,6 +263,18 @@ TEST_F(SignInTest, AClientMissingAtStartUpIsInitialisedWhenThePlayerSignsInLater
     expectFlags(false, true, true);
 }
 
+TEST_F(SignInTest, ATapWhileTheClientInitialisesSignsInOnceWithoutASecondInitialisation) {
+    shell.store.fields().SessionNumber = 2;
+    signIn.CheckPlayGamesServices();
+    signIn.login();
+    settle();
+    ASSERT_TRUE(client.answerSignIn(kAda));
+    settle();
+    EXPECT_EQ(client.calls(), (Calls{"availability", "availability", "initialise", "signIn"}));
+    expectFlags(false, true, true);
+    EXPECT_EQ(shell.firstTimeChecks, 1);
+}
+
 TEST_F(SignInTest, TheScoreIsTheCountStoredAsTextAndGoesOnlyToASignedInAccount) {
     const struct {
         const char* name;

@@ -237,9 +237,9 @@ bool GameMc_1::clickFunction(int id, const std::string& flagName, Point from) {
 }
 
 void GameMc_1::OncompleteFunction1() {
+    endTutorialOnCandy();
     state().enabletrue();
     hintcheck = true;
-    // The guided tutorial's check comes with the tutorial.
 }
 
 // ---------------------------------------------------------------- press, drag, release
@@ -312,7 +312,8 @@ void GameMc_1::holderCompletion(const char* target, bool a, bool b, bool c, bool
     solved = true;
     store(key, true);
     playsound("slide");
-    timers().after(200, [this, path = std::string(target)] {
+    // The scene's timer: a holder left within the 200 ms shows filled on the next visit.
+    sceneTimers().after(200, [this, path = std::string(target)] {
         if (auto holder = std::dynamic_pointer_cast<Clip>(findByPath(path))) holder->gotoAndPlay(2);
     });
 }
@@ -367,7 +368,7 @@ void GameMc_1::upFun(Point at) {
 // ---------------------------------------------------------------- closing a gap
 
 void GameMc_1::rearrange() {
-    timers().after(300, [this] { invhintcheck = true; });
+    sceneTimers().after(300, [this] { invhintcheck = true; });
     packSlots();
     restore();
 }

@@ -45,7 +45,10 @@ void GameMc_1::navigationStart() {
     addEventListener(EventType::Tap, "zoomFun", [this](const Event& e) { zoomFun(e); });
 }
 
-void GameMc_1::removeNavigationHandlers() { removeEventListener(EventType::Tap, "zoomFun"); }
+void GameMc_1::removeNavigationHandlers() {
+    removeEventListener(EventType::Tap, "zoomFun");
+    sceneLeft({});  // the scene's timers, a held lock, the ring puzzle's dialog
+}
 
 // ---------------------------------------------------------------- dispatch
 
@@ -114,6 +117,7 @@ void GameMc_1::openExamineView(display::DisplayObject& slot) {
 // ---------------------------------------------------------------- entry scripts
 
 void GameMc_1::onSceneEntered(std::string_view label) {
+    sceneLeft(label);
     if (label == kRoom) {
         enterRoom();
     } else {

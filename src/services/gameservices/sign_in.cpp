@@ -45,11 +45,11 @@ void SignIn::CheckPlayGamesServices() {
     if (!supported() || initialised_ || phase_ == Phase::Initialising) return;
     whenAvailable(
         [this] {
-        phase_ = Phase::Initialising;
-        std::weak_ptr<bool> alive = alive_;
-        client_->initialise(true, [this, alive] {
-            if (alive.lock()) initialisedHandler();
-        });
+            phase_ = Phase::Initialising;
+            std::weak_ptr<bool> alive = alive_;
+            client_->initialise(true, [this, alive] {
+                if (alive.lock()) initialisedHandler();
+            });
         },
         [] {});
 }
@@ -89,7 +89,9 @@ void SignIn::CheckPlayGamesIntalled() {
     signingIn_ = true;
     whenAvailable(
         [this] {
-            if (initialised_) return askClientToSignIn();
+            // A client being initialised is asked at once: its answer comes after the
+            // initialisation's.
+            if (initialised_ || phase_ == Phase::Initialising) return askClientToSignIn();
             // The services were missing at start-up and have been fixed since: the client is
             // initialised now, so that the sign-in reaches a client that is ready for it.
             std::weak_ptr<bool> alive = alive_;
@@ -119,7 +121,7 @@ void SignIn::askClientToSignIn() {
 
 void SignIn::signInSuccessHandler() {
     signedInNow();
-    if (host_.screenFrame() >= 9) hideLoginPopup();
+    if (host_.screenFrame() >= kTitleFrame) hideLoginPopup();
 }
 
 void SignIn::signedInNow() {

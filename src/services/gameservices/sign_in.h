@@ -33,8 +33,7 @@ public:
     static constexpr double kToastHiddenY = -120;
     static constexpr time::Millis kToastSlideMs = 500;
     static constexpr time::Millis kToastHoldMs = 1800;
-
-    enum class Phase { Unavailable, Initialising, SignedOut, SignedIn, SigningOut, ResigningIn };
+    static constexpr int kTitleFrame = 9;  // the screens after start-up begin here
 
     // `client` null: the device has no game-services client.
     SignIn(SignInHost& host, gameservices::GameServices* client, display::Stage& stage, std::string Lead_ID);
@@ -68,10 +67,9 @@ public:
     // gplayLogin while signed out, switchAcc while signed in, neither without a client.
     void showSignInButtons();
 
-    const std::string& Lead_ID() const { return leadId_; }
-    Phase phase() const { return phase_; }
-
 private:
+    enum class Phase { Unavailable, Initialising, SignedOut, SignedIn, SigningOut, ResigningIn };
+
     // Availability, then `onSuccess`; a resolvable failure shows the client's dialog.
     void whenAvailable(std::function<void()> onSuccess, std::function<void()> onFailure);
     void askClientToSignIn();

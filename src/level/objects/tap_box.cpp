@@ -1,0 +1,43 @@
+// A box that opens on a tap; see tap_box.h.
+#include "level/objects/tap_box.h"
+
+namespace qv::level::objects {
+
+int TapBox::openFrame() const { return spec_ && spec_->openFrame > 0 ? spec_->openFrame : totalFrames(); }
+
+void TapBox::onConstruct() {
+    addFrameScript(1, [this] { appear(); });
+}
+
+void TapBox::appear() {
+    stop();
+    if (!bind()) return;
+    addFrameScript(openFrame(), [this] { opened(); });
+    if (host_->flag(spec_->flag)) {
+        gotoAndStop(openFrame());
+        return;
+    }
+    if (isView()) return takeNoTouches();
+    setMouseChildren(false);
+    arm(*this, [this](const display::Event&) { tapped(); });
+}
+
+void TapBox::tapped() {
+    if (!host_ || host_->flag(spec_->flag)) return;
+    if (spec_->clearsHints || spec_->variantA) host_->clearHintOverlays();
+    host_->setFlag(spec_->flag);
+    disarm(*this);
+    later(kOpenDelay, [this] { gotoAndPlay(2); });
+}
+
+void TapBox::opened() {
+    stop();
+    if (isView()) {
+        takeNoTouches();
+    } else {
+        setMouseChildren(true);
+    }
+    offerItems();
+}
+
+}  // namespace qv::level::objects
