@@ -296,6 +296,7 @@ public:
     void gameServicesAccountChanged(const std::string& playerId) {
         cloud_->area().gameServicesAccountChanged(playerId);
     }
+
     // ---- level packages: the version feed, where a level's package comes from, its download
     LevelPackages& levelPackages() { return *levels_; }
     const LevelPackages& levelPackages() const { return *levels_; }
