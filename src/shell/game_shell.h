@@ -163,6 +163,11 @@ public:
     // The title visit: the page tables, and the skip container in Smc1.
     void fillHelpPages();
 
+    // ---- the level bonus (economy/level_bonus.h)
+    economy::LevelBonus& levelBonus() { return economy_->bonus(); }
+    void offerLevelBonus(int level, int spentCoins) { economy_->bonus().offerLevelBonus(level, spentCoins); }
+    void resetLevelBonusFace() { economy_->bonus().resetLevelBonusFace(); }
+
     // ---- the UI packages
     UiPackages& uiPackages() { return packages_; }
     void loadSwf() { packages_.loadSwf(); }
@@ -383,12 +388,10 @@ public:
     void newgamepromotionHandler() {}
     void askFun1() {}
     void news_btnFun(const display::Event& = {}) {}
-    void resetLevelBonusFace() {}
     void newGamePromotion() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The completion's calls into the bonus, promotion tile and leaderboard.
-    void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
+    // The completion's calls into the promotion tile and leaderboard.
     void newpromocongfun() {}
     // Members the bridge forwards to.
     void share_btnFun() override {}

@@ -54,7 +54,9 @@ public:
     void gameearn_reset() override {}
     void rateusFun() override {}
     void GotoWalkthrough() override {}
-    void skippuzzlefun(int, int) override {}
+    void skippuzzlefun(int level, int part) override {
+        log.push_back("skippuzzlefun " + std::to_string(level) + " " + std::to_string(part));
+    }
     void btnSoundFun() override {}
 
     record::Map levelRecord(int level) override { return records.at(static_cast<std::size_t>(level)); }

@@ -2,6 +2,7 @@
 frames, with the clips the shell drives placed over the frames where they exist and the empty
 holders that the screens fill with panels."""
 
+import art_shell_bonus as bonus
 import art_shell_cloud as cloud
 import art_shell_dialogs as dialogs
 import art_shell_logo as logo
@@ -143,6 +144,8 @@ def build(table):
         # over the title, the gallery and the level page: the help and coin panels' holders
         C(h, "Hmc1", frm=9, to=11), C(h, "earnmc1", frm=9, to=11), C(h, "Vmc1", frm=9, to=11),
         C(h, "Smc1", frm=9, to=11), C(h, "Wmc1", frm=9, to=11),
+        # the level bonus over the level-complete screen
+        C(bonus.level_bonus(pkg), "levelBonus", **_on(11)),
     ] + dialogs.corner(pkg) + [
         C(ads, "adspanel", frm=8, to=20),
         C(wait, "consentrtpopup", frm=8, to=20),
