@@ -419,6 +419,22 @@ TEST_F(CloudSyncTest, ARefusedRetrieveLeavesTheLoadUnderWayItsOwn) {
     EXPECT_TRUE(host->flagsIdle());
 }
 
+TEST_F(CloudSyncTest, AnAccountTheClientHoldsWithoutThisRunsSignInIsRetrievedNotSynced) {
+    // The services were missing at start-up: the client still holds its account, but this run
+    // has not signed in. The automatic cycle waits for a sign-in; the retrieve tries.
+    setLocal(3, 80);
+    markSynced();
+    putCloud(cloudBody(3, 80));
+    host->signInFailed = true;
+    cycle();
+    EXPECT_TRUE(host->games.calls().empty());
+    sync->CheckSnapShots();
+    EXPECT_EQ(host->loginPrompts, 0);
+    host->answer("error");
+    EXPECT_TRUE(host->shown("RT_POP.btnClose"));
+    EXPECT_TRUE(host->flagsIdle());
+}
+
 struct FaultCase {
     const char* name;
     int answered;       // calls answered normally before the fault

@@ -427,9 +427,10 @@ void CloudSync::firstTimeCompleted() {
 
 // ---------------------------------------------------------------- the account and the client
 
+// The client's own word: a retrieve and the player's choices act for the account it holds.
 bool CloudSync::signedIn() const {
     const gameservices::GameServices* client = host_.client();
-    return client && client->isSignedIn() && !host_.isSignInFailed();
+    return client && client->isSignedIn();
 }
 
 std::string CloudSync::account() const {
@@ -445,9 +446,10 @@ bool CloudSync::accountSynced() const {
     return state.fields().CloudCheck1 && synced && *synced == account();
 }
 
+// Automatic operations need the sign-in of this run too.
 bool CloudSync::usable() const {
     const gameservices::GameServices* client = host_.client();
-    return client && client->isSupported() && signedIn();
+    return client && client->isSupported() && signedIn() && !host_.isSignInFailed();
 }
 
 std::uint64_t CloudSync::begin(Call& call, std::function<void()> onLimit) {
