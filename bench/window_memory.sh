@@ -18,6 +18,7 @@ launches=(
   "first launch, language screen|-|visit_first_launch.txt"
   "title, exit dialog, pause popup|LangEnter=true|visit_title.txt"
   "gallery, story, settings, privacy, how to play|-|visit_screens.txt"
+  "level 1 played through to its end|Game1={\"saved\":\"saved\",\"tutovar\":true,\"promo_var\":true,\"labelname\":\"main1\"}|../../tests/scenarios/level1_play_through.txt"
 )
 
 declare -A peaks
@@ -26,9 +27,11 @@ for ((r = 0; r < repeats; r++)); do
   for launch in "${launches[@]}"; do
     IFS='|' read -r name change script <<<"$launch"
     [[ $change != - ]] && "$record_set" "$work/data" "$change"
+    # The visit as the player sees it: a scenario's screenshots are left out.
+    grep -v '^screenshot ' "$here/window/$script" >"$work/visit.txt"
     if ! SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x800x24" \
       /usr/bin/time -f %M -o "$work/peak" "$game" --data-dir "$work/data" --config "$work/config.json" \
-      --script "$here/window/$script" >"$work/log" 2>&1; then
+      --script "$work/visit.txt" >"$work/log" 2>&1; then
       echo "window_memory: the launch '$name' failed:" >&2
       cat "$work/log" >&2
       exit 1

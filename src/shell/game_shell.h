@@ -29,7 +29,10 @@
 #include "shell/level_entry.h"
 #include "shell/level_packages.h"
 #include "shell/lifecycle.h"
+#include "shell/new_game_promotion.h"
 #include "shell/new_release_corner.h"
+#include "shell/news_panel.h"
+#include "shell/outbound_links.h"
 #include "shell/privacy_popup.h"
 #include "shell/settings_screen.h"
 #include "shell/shell_cloud_sync.h"
@@ -223,11 +226,25 @@ public:
     // ---- completed levels: LearderValue recounted from the completion map
     void Calc_total_levels();
 
-    // ---- the new-release corner
+    // ---- the new-release corner, the new-game promotion, the news panel and links out of the game
     void HidePromotion() { corner_.hide(); }
     void HidePromo() { corner_.hide(); }
     void ShowPromo() { corner_.show(languge(), false); }
     void showStartupCorner() { corner_.show(languge(), true); }
+    NewGamePromotion& promotion() { return *promotion_; }
+    const NewGamePromotion& promotion() const { return *promotion_; }
+    void newGamePromotion1() { promotion_->newGamePromotion1(); }
+    void newgamepromotionHandler() { promotion_->newgamepromotionHandler(); }
+    void newGamePromotion() { promotion_->newGamePromotion(); }
+    NewsPanel& newsPanel() { return news_; }
+    void news_btnFun(const display::Event& = {}) { news_.news_btnFun(); }
+    void askFun1() { links_.askFun1(); }
+    void onclickyes1() { links_.onclickyes1(); }
+    void onclickno() { links_.onclickno(); }
+    void ReleasedGame(const display::Event& = {}) { links_.ReleasedGame(); }
+    void share_btnFun() override { links_.share_btnFun(); }
+    void newpromocongfun() { links_.newpromocongfun(); }
+    void zelClick() { links_.zelClick(); }
 
     // ---- lifecycle: started means the shell stands on the preloader or later
     Lifecycle& lifecycle() { return lifecycle_; }
@@ -382,19 +399,9 @@ public:
     void WatsappJrv() { rating_->contact().WatsappJrv(); }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
-    void ReleasedGame(const display::Event& = {}) {}
     void initServiceExtensions() {}
-    void newGamePromotion1() {}
-    void newgamepromotionHandler() {}
-    void askFun1() {}
-    void news_btnFun(const display::Event& = {}) {}
-    void newGamePromotion() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The completion's calls into the promotion tile and leaderboard.
-    void newpromocongfun() {}
-    // Members the bridge forwards to.
-    void share_btnFun() override {}
     // The level's earn button: the level has cleared its hint overlays; the panel opens.
     void gameearn_reset() override { earnCoins(0); }
     void GotoWalkthrough() override { economy_->help().GotoWalkthrough(); }
@@ -443,6 +450,9 @@ private:
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
     std::unique_ptr<ShellCloudSync> cloud_;
+    std::unique_ptr<NewGamePromotion> promotion_;
+    NewsPanel news_{*this};
+    OutboundLinks links_{*this};
     std::unique_ptr<ShellSignIn> signIn_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;

@@ -1,5 +1,5 @@
 // Level 1 on the fake host, with what its tests share: the scene clip as GameMc_1, a game in
-// progress with the tutorial over, and stand-ins for the scene objects still to come.
+// progress with the tutorial over, and stand-ins that take the place of a scene object.
 #pragma once
 
 #include <memory>
@@ -24,7 +24,8 @@ protected:
         enter(1);
         advance(runtime::SceneClip::kGameStartDelay);
     }
-    // A stopped clip named `name` with `frames` frames and `labels`, added to the scene.
+    // A stopped clip named `name` with `frames` frames and `labels`, added to the scene in the
+    // place of the scene's own object of that name.
     std::shared_ptr<display::Clip> standIn(const std::string& name, int frames,
                                            std::vector<display::FrameLabel> labels = {}) {
         auto symbol = std::make_shared<display::Symbol>();
@@ -36,6 +37,7 @@ protected:
         c->bindSymbol(symbol, nullptr);
         c->construct();
         c->setName(name);
+        while (auto own = scene().getChildByName(name)) scene().removeChild(own.get());
         scene().addChild(c);
         return c;
     }

@@ -22,9 +22,9 @@ protected:
         for (int channel = 0; channel < 16; ++channel) host.output().finish(channel);
         return n;
     }
-    // The three-slot holder as the room will hold it, showing `label`.
+    // The three-slot holder of the current scene, made to show `label`.
     void holderShows(const std::string& label) {
-        if (!holder9_) holder9_ = standIn("puz9", 4, {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"other", 4}});
+        holder9_ = standIn("puz9", 4, {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"other", 4}});
         holder9_->gotoAndStop(label);
     }
     std::shared_ptr<display::Clip> holder9_;
@@ -144,16 +144,13 @@ TEST_F(Navigation, TheRoomHidesItsSpentHotspots) {
         removeLevel();
     }
     // Items 9 and 10 both taken: the two over the door go, with the holder's own control.
-    play({{"obj_taken9", true}, {"obj_taken10", true}});
-    auto own = std::make_shared<display::Clip>();
-    own->setName("zoom9");
-    holderShows("a3");
-    holder9_->addChild(own);
+    play({{"puzzlesolved7", true}, {"num4_Corrected", true}, {"obj_taken9", true}, {"obj_taken10", true}});
     tap("zoom4");
     tap("downbtn");  // the room's entry again
     EXPECT_FALSE(find("zoom9")->visible());
     EXPECT_FALSE(find("zoom12")->visible());
-    EXPECT_FALSE(own->visible());
+    ASSERT_EQ(clip("puz9")->currentLabel(), "a3");
+    EXPECT_FALSE(find("puz9.zoom9")->visible());
     EXPECT_TRUE(find("zoom4")->visible());
 }
 

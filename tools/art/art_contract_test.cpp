@@ -80,6 +80,12 @@ TEST_F(ArtContract, FrameCountsAndBehavioursThatCodeReliesOn) {
         {"GameShell", "LoaderBar1", 11, 55, ""},
         {"GameShell", "levelBonus", 11, 1, "ShellHiddenPiece"},
         {"GameShell", "levelBonus.coinA", 11, 28, "ShellStatic"},
+        {"GameShell", "news_panel", 9, 3, ""},
+        {"ShellNewsPanel", "gamebar1.m1", 1, 20, ""},
+        {"ShellNewsPanel", "gamebar2.m1", 2, 14, ""},
+        {"ShellNewsPanel", "newupdate.updtxt", 1, 2, ""},
+        {"ShellNewsPanel", "newupdate.updtxt.txt", 1, 21, "ShellLanguageText"},
+        {"ShellAskPanel", "txt1.txt1", 1, 21, "ShellLanguageText"},
         {"CommonUi1_root", "", 1, 1, "CommonUi1Root"},
         {"Settings_panel", "btnMute", 1, 2, ""},
         {"fGamePlayUI", "ProgressMc", 1, 2, ""},
@@ -174,6 +180,11 @@ TEST_F(ArtContract, NamedPartsAreWhereCodeLooks) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    // The news panel's two layouts hold the same parts.
+    const std::vector<std::string> kNewsParts = {"btnClose", "gamebar1.m1", "gamebar1.N1", "gamebar2.m1",
+                                                 "gamebar2.N1", "gamebar.N1", "gamebar.ic", "newupdate.updtxt.txt",
+                                                 "newupdate.updatemc", "reach.via.mailjrv", "reach.via.fbjrv",
+                                                 "reach.via.instajrv", "reach.via.tweetjrv", "reach.via.watsappjrv"};
     const std::vector<PartsRule> rules = {
         {"GameShell", 1, {"JRV", "popupMc.continu", "inftxt", "btn", "clBtn"}},
         {"GameShell", 8, {"adspanel.btnClose", "adspanel.test_btn", "adspanel.txt77", "adspanel.txt78",
@@ -201,6 +212,11 @@ TEST_F(ArtContract, NamedPartsAreWhereCodeLooks) {
         {"settingPanels_mc", 1, {"close_btn", "btnMute", "r1", "r2", "languageBtn", "tutorial", "privacy", "rate_mc",
                                  "quit_it", "Contact_Us", "LoadcloudSave", "gplayLogin", "switchAcc", "test_btn.txt"}},
         {"GameShell", 20, {"Mgmc", "adspanel", "exit_panel", "popupMc"}},
+        {"GameShell", 3, {"askpanel"}},
+        {"GameShell", 10, {"news_panel", "askpanel"}},
+        {"ShellAskPanel", 1, {"txt1.txt1", "yes.no", "no"}},
+        {"ShellNewsPanel", 1, kNewsParts},
+        {"ShellNewsPanel", 2, kNewsParts},
         {"ShellGallery", 2, {"levelmc", "level_panel", "Homebtn", "coming"}},
         {"title_panel_mc", 1, {"txtCoins", "start_mc", "setting_mc", "earnbtn", "earnbtn1", "moreGames", "share_btn",
                                "news_btn.exm", "support"}},

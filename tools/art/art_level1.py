@@ -7,6 +7,7 @@ art; what is drawn here is only the place they stand in."""
 from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, LAMP, MIST, NIGHT, PARCHMENT, SAND, STONE, C, S, T, alpha, circle,
                      ellipse, polygon, rect, rrect, star, style)
 from art_widgets import close_button
+import art_level1_objects
 
 WOOD, WOOD_DARK, WOOD_LIGHT = "#6b4630", "#3f2818", "#8a5a38"
 IRON, IRON_DARK = "#56617d", "#2b3247"
@@ -49,27 +50,15 @@ def hotspot(pkg, w, h):
 def room_furniture():
     """What the room's hotspots stand over, drawn on the room's backdrop."""
     p = []
-    # sill box under the window
-    p += [rrect(120, 236, 130, 34, 5, WOOD_LIGHT, WOOD_DARK, 2), circle(185, 253, 5, GOLD)]
-    # chest
-    p += [rrect(90, 350, 170, 84, 8, WOOD, WOOD_DARK, 3), rrect(86, 334, 178, 30, 10, WOOD_LIGHT, WOOD_DARK, 3),
-          rect(120, 350, 10, 84, IRON), rect(220, 350, 10, 84, IRON), rrect(163, 356, 24, 28, 4, GOLD, GOLD_DARK, 2)]
-    # stick on the floor
-    p += [ellipse(300, 516, 150, 18, alpha("#000000", 0.25)),
-          polygon([(306, 506), (440, 492), (444, 500), (310, 514)], WOOD_LIGHT)]
-    # cabinet with three hollows
-    p += [rrect(300, 300, 104, 130, 6, WOOD, WOOD_DARK, 3)]
-    for i in range(3):
-        p.append(ellipse(312 + i * 30, 330, 22, 26, "#1b1410"))
-    p += [rect(310, 372, 84, 48, WOOD_DARK), circle(352, 396, 5, GOLD)]
-    # the empty sconce
-    p += [rrect(660, 150, 24, 56, 6, IRON, IRON_DARK, 2), ellipse(646, 136, 52, 20, IRON, IRON_DARK, 2)]
-    # wall safe
-    p += [rrect(748, 114, 120, 100, 8, IRON, IRON_DARK, 4), circle(808, 164, 26, IRON_DARK, MIST, 3),
-          circle(808, 164, 6, GOLD)]
-    # skull on the floor
-    p += [ellipse(720, 530, 110, 14, alpha("#000000", 0.25)), ellipse(744, 480, 62, 50, BONE, "#b9ad92", 2),
-          rrect(756, 516, 38, 18, 5, BONE, "#b9ad92", 2), circle(762, 500, 8, "#3a2e24"), circle(786, 500, 8, "#3a2e24")]
+    # the sill under the window
+    p += [rect(110, 266, 150, 8, WOOD_DARK)]
+    # the chest's shadow, the stick's, the skull's
+    p += [ellipse(90, 424, 180, 18, alpha("#000000", 0.25)), ellipse(300, 516, 150, 18, alpha("#000000", 0.25)),
+          ellipse(720, 530, 110, 14, alpha("#000000", 0.25))]
+    # the cabinet the hollows are cut into, under the beam the lamp hangs from
+    p += [rrect(300, 300, 104, 130, 6, WOOD, WOOD_DARK, 3), rect(300, 70, 140, 10, WOOD_DARK)]
+    # the wall safe's body
+    p += [rrect(748, 114, 120, 100, 8, IRON, IRON_DARK, 4)]
     return p
 
 
@@ -88,15 +77,12 @@ def close_up_art(n):
     cx = 470
     floor = [rect(40, 400, 860, 130, "#3b2e28"), rect(40, 400, 860, 8, alpha("#000000", 0.25))]
     wall = [rrect(40, 90, 860, 440, 18, "#2a3656", alpha(LAMP, 0.25), 2)]
-    if n == 1:  # the chest, open to view
-        return wall + floor + [rrect(cx - 200, 250, 400, 210, 14, WOOD, WOOD_DARK, 5),
-                               rrect(cx - 210, 200, 420, 70, 20, WOOD_LIGHT, WOOD_DARK, 5),
-                               rect(cx - 130, 250, 20, 210, IRON), rect(cx + 110, 250, 20, 210, IRON)]
+    if n == 1:  # the floor under the chest
+        return wall + floor + [ellipse(cx - 230, 440, 460, 40, alpha("#000000", 0.25))]
     if n == 2:  # the floor under the window
         return wall + floor + [ellipse(cx - 260, 440, 520, 50, alpha("#000000", 0.2))]
-    if n == 4:  # the sconce on the wall
-        return wall + [rrect(cx - 36, 200, 72, 180, 14, IRON, IRON_DARK, 4),
-                       ellipse(cx - 110, 160, 220, 70, IRON, IRON_DARK, 4), ellipse(cx - 70, 170, 140, 40, IRON_DARK)]
+    if n == 4:  # the wall of the sconce, dark until the lamp is lit
+        return [rect(40, 90, 860, 440, "#1c2438"), rrect(40, 90, 860, 440, 18, None, alpha(LAMP, 0.2), 2)]
     if n == 5:  # the wall safe
         return wall + [rrect(cx - 230, 120, 460, 380, 20, IRON, IRON_DARK, 6),
                        rrect(cx - 200, 150, 400, 320, 14, "#4a5470", IRON_DARK, 3)]
@@ -104,11 +90,8 @@ def close_up_art(n):
         return wall + floor + [rect(cx + 160, 130, 40, 280, WOOD_DARK), rect(cx + 120, 120, 260, 24, WOOD)]
     if n == 7:  # the table's drawer
         return wall + [rect(40, 150, 860, 40, WOOD_LIGHT), rrect(80, 190, 780, 300, 10, WOOD, WOOD_DARK, 5)]
-    if n == 8:  # the cabinet's three hollows
-        p = wall + [rrect(cx - 300, 140, 600, 340, 16, WOOD, WOOD_DARK, 6)]
-        for i in range(3):
-            p += [ellipse(cx - 260 + i * 190, 200, 140, 170, "#1b1410", WOOD_DARK, 4)]
-        return p
+    if n == 8:  # the floor under the cabinet
+        return wall + floor
     if n == 9:  # the door with the holder's three places
         return [rect(40, 90, 860, 440, "#1b2236"), rrect(cx - 250, 100, 500, 420, 10, "#7a4b2e", "#4a2d1b", 6),
                 rrect(cx - 210, 130, 420, 360, 8, WOOD_LIGHT, "#4a2d1b", 3)]
@@ -140,7 +123,8 @@ def scenes(pkg, shown_from):
     """The placements of level 1's scenes for the scene clip; `shown_from` is the frame of
     "main1" (the close-up N is frame shown_from + 1 + N)."""
     room = shown_from
-    out = [C(backdrop(pkg, "furniture", room_furniture()), "furniture", frm=room, to=room)]
+    in_room, objects = art_level1_objects.place_all(pkg, item_art, room, room + 1)
+    out = [C(backdrop(pkg, "furniture", room_furniture()), "furniture", frm=room, to=room)] + in_room
     for name, x, y, w, h in HOTSPOTS:
         out.append(C(hotspot(pkg, w, h), name, x, y, frm=room, to=room))
     view = room + 1
@@ -150,7 +134,9 @@ def scenes(pkg, shown_from):
     for n in CLOSE_UPS:
         f = view + n
         out.append(C(backdrop(pkg, "closeup%d" % n, close_up_art(n)), "closeup%d" % n, frm=f, to=f))
-        out.append(C(back, "downbtn", 404, 520, frm=f, to=f))
+    out += objects
+    for n in CLOSE_UPS:
+        out.append(C(back, "downbtn", 404, 520, frm=view + n, to=view + n))
     return out
 
 
@@ -159,7 +145,7 @@ def scenes(pkg, shown_from):
 ITEMS = 10
 SLOTS = 49
 SLOT_W, SLOT_H = 74, 84
-SLOT_X, SLOT_Y, SLOT_STEP = 926, 226, 280 / 3.0  # three slots a scroll step of 280
+SLOT_X, SLOT_Y, SLOT_STEP = 926, 160, 280 / 3.0  # three slots a scroll step of 280, in the bar's window
 
 
 def item_art(n, s=64):
@@ -169,11 +155,21 @@ def item_art(n, s=64):
     def r(x, y, w, h, fill, stroke=None):
         return rrect(x * u, y * u, w * u, h * u, 6 * u, fill, stroke, 2)
 
-    if n in (1, 5, 6, 7):  # skulls, each tinted a little differently
-        tint = {1: BONE, 5: "#e7d7b0", 6: "#dfe3e8", 7: "#eadbd0"}[n]
-        return [ellipse(8 * u, 6 * u, 48 * u, 42 * u, tint, "#8c8170", 2), r(18, 40, 28, 18, tint, "#8c8170"),
-                circle(22 * u, 28 * u, 7 * u, "#3a2e24"), circle(42 * u, 28 * u, 7 * u, "#3a2e24"),
-                polygon([(32 * u, 34 * u), (28 * u, 42 * u), (36 * u, 42 * u)], "#3a2e24")]
+    if n in (1, 5, 6, 7):  # skulls, each plainly its own: plain, crowned, cracked blue, rose with horns
+        tint, eye = {1: (BONE, "#3a2e24"), 5: ("#f0d98a", "#5a3a10"), 6: ("#b9cbe6", "#1f2a44"),
+                     7: ("#efb3a8", "#4a1f1f")}[n]
+        extra = []
+        if n == 5:
+            extra = [polygon([(14 * u, 12 * u), (20 * u, 0), (26 * u, 9 * u), (32 * u, -2 * u), (38 * u, 9 * u),
+                              (44 * u, 0), (50 * u, 12 * u)], GOLD, GOLD_DARK, 2)]
+        elif n == 6:
+            extra = [polygon([(34 * u, 6 * u), (30 * u, 16 * u), (36 * u, 20 * u), (31 * u, 28 * u)], None, "#1f2a44", 2)]
+        elif n == 7:
+            extra = [polygon([(10 * u, 16 * u), (2 * u, 0), (18 * u, 10 * u)], "#a03c30"),
+                     polygon([(54 * u, 16 * u), (62 * u, 0), (46 * u, 10 * u)], "#a03c30")]
+        return [ellipse(8 * u, 6 * u, 48 * u, 42 * u, tint, "#6c6150", 2), r(18, 40, 28, 18, tint, "#6c6150"),
+                circle(22 * u, 28 * u, 7 * u, eye), circle(42 * u, 28 * u, 7 * u, eye),
+                polygon([(32 * u, 34 * u), (28 * u, 42 * u), (36 * u, 42 * u)], eye)] + extra
     if n == 2:  # book
         return [r(10, 8, 44, 50, "#8e3b3b", "#4a1f1f"), rect(14 * u, 8 * u, 6 * u, 50 * u, "#5e2424"),
                 rect(26 * u, 22 * u, 22 * u, 4 * u, GOLD), rect(26 * u, 30 * u, 16 * u, 3 * u, GOLD)]

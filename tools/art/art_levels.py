@@ -214,7 +214,7 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
     # Level 1's own scenes: the room's furniture and hotspots (over the door), the close-ups.
     if number == 1:
         scene += art_level1.scenes(pkg, LABELS["main1"])
-        scene += art_level1_hints.bubbles(pkg, LABELS)
+        scene += art_level1_hints.bubbles(pkg, LABELS) + art_level1_hints.code_hint(pkg, LABELS)
     scene += [
         # end text and completion
         S(end_art, "endart", frm=40, to=40),
@@ -233,7 +233,7 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         H("congUI", frm=41, to=41),
     ]
     if number == 1:
-        scene.append(H("pobjMc", 963, 268, frm=g, to=40))  # where a picked-up item flies
+        scene.append(H("pobjMc", 963, 202, frm=g, to=40))  # where a picked-up item flies
         # the intro, the start prompt's text and the tutorial, over the rooms and the HUD
         scene += art_level1_intro.game_screen(pkg, g, 39)
     scene += level_title(pkg, number, 38)

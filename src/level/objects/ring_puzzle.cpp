@@ -93,6 +93,7 @@ void RingPuzzle::check() {
     }
     solved_ = true;
     host_->showPart(kSkipHolder, false);
+    host_->showPart(kSkipBase, false);
     host_->setFlag(spec_->flag);
     for (const char* name : {"d1", "d2", "d3", "rst", "turn1", "turn2"}) {
         if (auto c = piece(name)) disarm(*c);

@@ -28,6 +28,7 @@ public:
     static constexpr std::array<int, kRings> kStart = {2, 2, 1};  // in steps of 60°
     // Parts of the scene clip the puzzle shows and hides.
     static constexpr const char* kSkipHolder = "scont";
+    static constexpr const char* kSkipBase = "scont1";
     static constexpr const char* kPanel = "puzzC_UI.puzzComp_UI";
 
     // The rotation a ring of `steps` steps shows, in -180° … 180°.
