@@ -35,6 +35,7 @@
 #include "shell/outbound_links.h"
 #include "shell/privacy_popup.h"
 #include "shell/settings_screen.h"
+#include "shell/shell_cloud_sync.h"
 #include "shell/shell_config.h"
 #include "shell/shell_economy.h"
 #include "shell/shell_rating.h"
@@ -298,8 +299,25 @@ public:
     void SwitchBetweenAccounts(const display::Event& = {}) { signIn_->area().SwitchBetweenAccounts(); }
     void submitScore() { signIn_->area().submitScore(); }
     void ShowNotiPop() { signIn_->area().ShowNotiPop(); }
+    void showLoginPopup() { signIn_->area().showLoginPopup(); }
     bool gameServicesSupported() const { return signIn_->area().supported(); }
     bool gameServicesSignedIn() const { return signIn_->area().signedIn(); }
+
+    // ---- the cloud save (services/cloud/cloud_sync.h)
+    services::CloudSync& cloudSync() { return cloud_->area(); }
+    void createCloudMonitors() { cloud_->area().createCloudMonitors(); }
+    void resetCloudPopups() { cloud_->area().resetCloudPopups(); }
+    // Counted too, so that tests see how often a cloud save is asked for.
+    void CheckNetBeforeSave() {
+        ++cloudSaveChecks_;
+        cloud_->area().CheckNetBeforeSave();
+    }
+    int cloudSaveChecks() const { return cloudSaveChecks_; }
+    void CheckNetBeforeAutoSave() { cloud_->area().CheckNetBeforeAutoSave(); }
+    void CheckSnapShots(const display::Event& = {}) { cloud_->area().CheckSnapShots(); }
+    void gameServicesAccountChanged(const std::string& playerId) {
+        cloud_->area().gameServicesAccountChanged(playerId);
+    }
 
     // ---- level packages: the version feed, where a level's package comes from, its download
     LevelPackages& levelPackages() { return *levels_; }
@@ -381,19 +399,7 @@ public:
     void WatsappJrv() { rating_->contact().WatsappJrv(); }
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
-    void createCloudMonitors() {}
-    void resetCloudPopups() {}
     void initServiceExtensions() {}
-    void CheckSnapShots(const display::Event& = {}) {}
-    // The cloud save's first-time check, handed over by the first sign-in on this device; it
-    // sets CloudCheck1 once completed and isAutoCheck back to false on every outcome.
-    void CheckNetBeforeAutoSave() {}
-    // The account signed in now ("" after a sign-out): the cloud save keeps the account it
-    // last synced, so that one account's copy is never written over with another's progress.
-    void gameServicesAccountChanged(const std::string& /*playerId*/) {}
-    // The cloud-save check; counted so that tests see how often it is asked for.
-    void CheckNetBeforeSave() { ++cloudSaveChecks_; }
-    int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
     // The level's earn button: the level has cleared its hint overlays; the panel opens.
@@ -443,6 +449,7 @@ private:
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
+    std::unique_ptr<ShellCloudSync> cloud_;
     std::unique_ptr<NewGamePromotion> promotion_;
     NewsPanel news_{*this};
     OutboundLinks links_{*this};

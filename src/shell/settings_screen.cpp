@@ -15,6 +15,7 @@ void SettingsScreen::enter() {
     shell_.privacyPopup().hideOnEntry();
     auto panel = replacePanel(shell_, kHolder, kPanelClass);
     panel_ = panel;
+    visited_ = true;
     if (!panel) return;
     wirePanel(*panel);
     shell_.gameSignIn().showSignInButtons();

@@ -41,6 +41,8 @@ public:
 
     // The panel on the screen (settingPanels), null while the settings are not shown.
     std::shared_ptr<display::Clip> settingPanels() const { return panel_.lock(); }
+    // Whether the settings have been shown since launch.
+    bool visited() const { return visited_; }
 
 private:
     void wirePanel(display::Clip& panel);
@@ -48,6 +50,7 @@ private:
 
     GameShell& shell_;
     std::weak_ptr<display::Clip> panel_;
+    bool visited_ = false;
 };
 
 }  // namespace qv::shell

@@ -19,8 +19,17 @@
 #   gamesfault:PATTERN=MODE,...  its control file's rules ("gamesfault:" lifts them)
 #   gamesstop:                   the server stops (SIGTERM)
 #   scores:BOARD=NAME:N,...      the leaderboard BOARD holds exactly these, best first
+# and with -DGAMES_SNAPSHOT=... (the qv-games-snapshot tool), for the cloud copy and devices:
+#   cloudput:ACCOUNT=FILE        FILE (relative to SOURCE_DIR) becomes ACCOUNT's cloud copy
+#   cloud:ACCOUNT:KEY=JSON       the cloud copy of ACCOUNT holds JSON at KEY ("absent", "none";
+#                                KEY "@revision": its revision)
+#   device:NAME                  the steps from now on run on device NAME: a data folder of
+#                                its own beside DATA_DIR ("device:" goes back to DATA_DIR)
+#   together:NAME=FILE,NAME=FILE the scripts run at the same time, each on its device
 string(REPLACE "|" ";" STEPS "${STEPS}")
-file(REMOVE_RECURSE "${DATA_DIR}")
+set(FIRST_DATA_DIR "${DATA_DIR}")
+file(GLOB old_devices "${FIRST_DATA_DIR}_device_*")
+file(REMOVE_RECURSE "${DATA_DIR}" ${old_devices})
 file(MAKE_DIRECTORY "${DATA_DIR}")
 foreach(step IN LISTS STEPS)
   if(step MATCHES "^script:(.+)$")
@@ -28,6 +37,40 @@ foreach(step IN LISTS STEPS)
       COMMAND "${QUORVANE}" --headless --data-dir "${DATA_DIR}" --config "${CONFIG}"
               --script "${SOURCE_DIR}/${CMAKE_MATCH_1}"
       RESULT_VARIABLE rc)
+  elseif(step MATCHES "^device:(.*)$")
+    set(DATA_DIR "${FIRST_DATA_DIR}")
+    if(NOT CMAKE_MATCH_1 STREQUAL "")
+      set(DATA_DIR "${FIRST_DATA_DIR}_device_${CMAKE_MATCH_1}")
+    endif()
+    file(MAKE_DIRECTORY "${DATA_DIR}")
+    set(rc 0)
+  elseif(step MATCHES "^together:(.+)$")
+    string(REPLACE "," ";" runs "${CMAKE_MATCH_1}")
+    set(commands "")
+    foreach(run IN LISTS runs)
+      string(REGEX MATCH "^([^=]+)=(.+)$" _ "${run}")
+      file(MAKE_DIRECTORY "${FIRST_DATA_DIR}_device_${CMAKE_MATCH_1}")
+      list(APPEND commands COMMAND "${QUORVANE}" --headless --data-dir "${FIRST_DATA_DIR}_device_${CMAKE_MATCH_1}"
+           --config "${CONFIG}" --script "${SOURCE_DIR}/${CMAKE_MATCH_2}")
+    endforeach()
+    # The commands of one execute_process run at the same time.
+    execute_process(${commands} RESULTS_VARIABLE results)
+    set(rc 0)
+    foreach(result IN LISTS results)
+      if(NOT result EQUAL 0)
+        set(rc "${results}")
+      endif()
+    endforeach()
+  elseif(step MATCHES "^cloudput:([^=]+)=(.+)$")
+    execute_process(COMMAND "${GAMES_SNAPSHOT}" "${GAMES_DB}" "${CMAKE_MATCH_1}" put "${SOURCE_DIR}/${CMAKE_MATCH_2}"
+                    RESULT_VARIABLE rc)
+  elseif(step MATCHES "^cloud:([^:]+):([^=]+)=(.*)$")
+    set(expected "${CMAKE_MATCH_3}")
+    execute_process(COMMAND "${GAMES_SNAPSHOT}" "${GAMES_DB}" "${CMAKE_MATCH_1}" get "${CMAKE_MATCH_2}"
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(rc EQUAL 0 AND NOT value STREQUAL expected)
+      set(rc "the cloud copy holds '${value}'")
+    endif()
   elseif(step MATCHES "^set:(.+)$")
     execute_process(COMMAND "${RECORD_SET}" "${DATA_DIR}" "${CMAKE_MATCH_1}" RESULT_VARIABLE rc)
   elseif(step MATCHES "^fault:(.*)$")

@@ -8,7 +8,7 @@
 # With --games, quorvane-games runs beside it on a fresh database in DB_DIR with the accounts
 # "Player 1" and "Player 2": "@GAMES_PORT@" and "@GAMES_KEY@" (its key file) are filled in,
 # GAMES_CONTROL is its control file ("gamesfault:" steps) and GAMES_CONTROL.pid its process id
-# (the "gamesstop:" step stops it).
+# (the "gamesstop:" step stops it). Its "slow" rule sends answers in 64-byte chunks 100 ms apart.
 set -u
 games="" games_dir="" games_control=""
 if [[ $1 == "--games" ]]; then
@@ -56,7 +56,7 @@ if [[ -n $games ]]; then
   rm -rf "$games_dir"
   mkdir -p "$games_dir"
   : >"$games_control"
-  "$games" --db "$games_dir/games.db" --port 0 --quiet --control "$games_control" \
+  "$games" --db "$games_dir/games.db" --port 0 --quiet --control "$games_control" --slow-chunk 64 --slow-pause 100 \
     --account "Player 1" --account "Player 2" >"$games_out" &
   games_server=$!
   echo "$games_server" >"$games_control.pid"

@@ -10,6 +10,7 @@
 //   play PATH FRAME     gotoAndPlay
 //   tick N              N frame ticks
 //   hide PATH / show PATH
+//   move PATH X Y       puts the object at X, Y of its parent
 //   shot FILE.png       saves the stage
 // Usage: qv-art-preview BUNDLE_DIR BEHAVIOURS_FILE SCRIPT
 #include <cstdio>
@@ -94,6 +95,15 @@ struct Preview {
             auto object = find(a);
             if (!object) return "nothing at " + a;
             object->setVisible(verb == "show");
+            return {};
+        }
+        if (verb == "move") {
+            double x = 0, y = 0;
+            args >> a >> x >> y;
+            auto object = find(a);
+            if (!object || !args) return "nothing to move at " + a;
+            object->setX(x);
+            object->setY(y);
             return {};
         }
         if (verb == "shot") {

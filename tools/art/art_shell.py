@@ -3,6 +3,7 @@ frames, with the clips the shell drives placed over the frames where they exist 
 holders that the screens fill with panels."""
 
 import art_shell_bonus as bonus
+import art_shell_cloud as cloud
 import art_shell_dialogs as dialogs
 import art_shell_logo as logo
 import art_shell_news as news
@@ -159,7 +160,7 @@ def build(table):
         C(update, "updatepop", visible=False, frm=2, to=20),
         C(news_panel, "news_panel", visible=False, frm=9, to=10),
         C(askpanel, "askpanel", frm=3, to=20),
-    ] + signin.placements(pkg) + [
+    ] + cloud.overlays(pkg, 2, 20) + signin.placements(pkg) + [
         C(pause, "popupMc", frm=1, to=20),
         T("", style(18, MIST, "left", False, False, 240), "VerTxt", 52, 570, frm=2, to=20),
         C(debug_text, "inftxt", 48, 6, to=20),
