@@ -234,6 +234,33 @@ TEST_F(CodeLock, EveryVisitStartsFromOneAndOnlyTheRightCodeAfterTheLampOpensIt) 
     EXPECT_EQ(frameOf("lockstate"), clip("lockstate")->totalFrames());
 }
 
+TEST_F(CodeLock, LeftDuringItsOpeningItReleasesTheInputAndStandsOpenOnTheNextVisit) {
+    for (bool levelGoes : {false, true}) {
+        SCOPED_TRACE(levelGoes ? "the level goes" : "a hint leads away");
+        play({{"i_hit4", true}});
+        go("zoom5");
+        setCode({3, 2, 4, 1});
+        tap("lock1");
+        advance(kFrame * 2);
+        ASSERT_TRUE(scene().state().locked());
+        if (levelGoes) {
+            removeLevel();
+            play({{"i_hit4", true}, {"puzzlesolved3", true}, {"labelname", "zoom5"}});
+        } else {
+            go("main1");
+            EXPECT_FALSE(scene().state().locked());
+            advance(2000);
+            go("zoom5");
+        }
+        EXPECT_FALSE(scene().state().locked());
+        EXPECT_EQ(frameOf("puz5"), 7);
+        EXPECT_TRUE(shown("puz5.obj5"));
+        tap("puz5.obj5");
+        EXPECT_TRUE(game().data().obj_taken[5]);
+        removeLevel();
+    }
+}
+
 TEST_F(CodeLock, TheLampBlinksWhileShutAndTheLockButtonWaitsForADial) {
     play({{"i_hit4", true}});
     go("zoom5");
@@ -548,6 +575,9 @@ TEST_F(Objects, EveryObjectComesBackInItsStateAfterAResumeInAnyScene) {
         {"main1", {{"puz2", 4}, {"puz5", 7}, {"puz4", 9}}},
         {"zoom13", {{"puz13", 2}}},
         {"zoom1", {{"puz1", 5}}},
+        {"zoom2", {{"item3", 1}}},
+        {"zoom6", {{"item6", 1}}},
+        {"zoom7", {{"puz7", 1}}},
         {"zoom4", {{"puz4", 9}}},
         {"zoom5", {{"puz5", 7}, {"lock1", 2}}},
         {"zoom8", {{"puz8", 1}}},
@@ -570,6 +600,8 @@ TEST_F(Objects, EveryObjectComesBackInItsStateAfterAResumeInAnyScene) {
             }
             if (std::string_view(label) == "zoom1") EXPECT_TRUE(shown("puz1.obj2")) << "not taken yet";
             if (std::string_view(label) == "zoom13") EXPECT_FALSE(shown("puz13.obj1"));
+            if (std::string_view(label) == "zoom2") EXPECT_FALSE(shown("item3.obj3"));
+            if (std::string_view(label) == "zoom6") EXPECT_FALSE(shown("item6.obj6"));
             EXPECT_EQ(game().itemIn(1), 1) << "the inventory as checked against the flags";
             EXPECT_FALSE(scene().state().locked());
             removeLevel();
