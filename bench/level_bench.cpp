@@ -1,7 +1,8 @@
 // Level 1 on the level runtime: loading and validating its package "QGame1" and building its
 // start and game screens with the kit, as a hand-over does; one frame of its game screen, and
 // one while a finger drags an item over the room, each drawn by the software renderer against
-// the floor of plain copies of textures of the same sizes, one per visible piece of the picture.
+// the floor of plain copies of textures of the same sizes, one per visible piece of the picture;
+// and one frame of its intro.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -52,7 +53,9 @@ struct Host : level::LevelHost {
     void btnSoundFun() override {}
     record::Map levelRecord(int) override { return record_; }
     packages::ClassSpace& classes;
-    record::Map record_{{"saved", "saved"}, {"promo_var", true}, {"timeCount", 83}};
+    // A game past the intro, the start prompt and the tutorial.
+    record::Map record_{{"saved", "saved"}, {"promo_var", true}, {"open1", true}, {"starttuto", true},
+                        {"tutovar", true}, {"timeCount", 83}};
 };
 
 // The game's behaviours, the kit loaded, a stage: what is there before a level is entered.
@@ -137,6 +140,32 @@ void BM_Level1GameFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Level1GameFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of level 1's intro on a fresh game: the story advanced by one frame tick and drawn
+// whole, over the game screen it covers.
+void BM_Level1IntroFrame(benchmark::State& state) {
+    World world;
+    world.host.record_ = {};
+    std::string error;
+    auto root = world.enterLevel1(error);
+    if (!root) return state.SkipWithError(error.c_str());
+    world.scheduler.advanceBy(5);
+    auto intro = std::dynamic_pointer_cast<display::Clip>(root->gameMc->findByPath("start_promo"));
+    if (!intro) return state.SkipWithError("no intro");
+    render::SoftwareCanvas canvas;
+    for (auto _ : state) {
+        if (intro->currentFrame() >= intro->totalFrames() - 2) {
+            state.PauseTiming();
+            intro->setVisible(true);
+            intro->gotoAndPlay(2);  // round again, before its end shows the prompt
+            state.ResumeTiming();
+        }
+        world.scheduler.advanceBy(1000 / 24 + 1);
+        world.stage.markChanged();
+        benchmark::DoNotOptimize(canvas.render(world.stage));
+    }
+}
+BENCHMARK(BM_Level1IntroFrame)->Unit(benchmark::kMicrosecond);
 
 // Every visible piece of the game screen's picture, in drawing order, by its stage bounds.
 void collect(const display::DisplayObject& o, std::vector<SDL_FRect>& out) {

@@ -3,6 +3,7 @@
 
 #include "level/contract/level_root.h"
 #include "level/level1/game_mc_1.h"
+#include "level/level1/hint_bubble.h"
 #include "level/objects/code_lock.h"
 #include "level/objects/code_lock_state.h"
 #include "level/objects/item_clip.h"
@@ -20,6 +21,7 @@ namespace qv::level {
 void registerLevelBehaviours(packages::BehaviourRegistry& registry) {
     registry.add(LevelRoot::kBehaviour, [] { return std::make_shared<LevelRoot>(); });
     registry.add(level1::GameMc_1::kBehaviour, [] { return std::make_shared<level1::GameMc_1>(); });
+    registry.add(level1::HintBubble::kBehaviour, [] { return std::make_shared<level1::HintBubble>(); });
     registry.add(stand_in::StandInGameMc::kBehaviour, [] { return std::make_shared<stand_in::StandInGameMc>(); });
     registry.add(runtime::ExitDoor::kBehaviour, [] { return std::make_shared<runtime::ExitDoor>(); });
     registry.add(objects::ItemClip::kBehaviour, [] { return std::make_shared<objects::ItemClip>(); });
@@ -32,6 +34,8 @@ void registerLevelBehaviours(packages::BehaviourRegistry& registry) {
     registry.add(runtime::LanguageText::kBehaviour, [] { return std::make_shared<runtime::LanguageText>(false); });
     registry.add(runtime::LanguageText::kNoTouchBehaviour,
                  [] { return std::make_shared<runtime::LanguageText>(true); });
+    registry.add(runtime::LanguageText::kHandOverBehaviour,
+                 [] { return std::make_shared<runtime::LanguageText>(true, true); });
     registry.add(runtime::HomePanel::kBehaviour, [] { return std::make_shared<runtime::HomePanel>(); });
 }
 

@@ -36,8 +36,10 @@ GameShell::GameShell(ShellServices& services)
       startup_(std::make_unique<StartupChain>(*this)),
       screens_(std::make_unique<ScreenMap>(*this)),
       economy_(std::make_unique<ShellEconomy>(*this, services.rewarded, config_.walkthroughSite)),
+      rating_(std::make_unique<ShellRating>(*this, config_)),
       entry_(std::make_unique<LevelEntry>(*this)),
       update_(std::make_unique<UpdatePrompt>(*this, services.appUpdate)),
+      signIn_(std::make_unique<ShellSignIn>(*this)),
       sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
               [this](const std::string& message) { contentFault(message); }) {
     services_.shell = this;

@@ -34,7 +34,9 @@
 #include "shell/settings_screen.h"
 #include "shell/shell_config.h"
 #include "shell/shell_economy.h"
+#include "shell/shell_rating.h"
 #include "shell/shell_services.h"
+#include "shell/shell_sign_in.h"
 #include "shell/shell_sounds.h"
 #include "shell/state/debug_channels.h"
 #include "shell/state/state_store.h"
@@ -267,6 +269,16 @@ public:
     void logNewReleaseEvent(const std::string& name) { analytics_.logNewReleaseEvent(name); }
     void logMoreGameNewsEvent(const std::string& name) { analytics_.logMoreGameNewsEvent(name); }
     void logMoreGameTitlePage(const std::string& id) { analytics_.logMoreGameTitlePage(id); }
+    // ---- game-services sign-in and the leaderboard (services/gameservices/sign_in.h)
+    services::SignIn& gameSignIn() { return signIn_->area(); }
+    void CheckPlayGamesServices() { signIn_->area().CheckPlayGamesServices(); }
+    void login(const display::Event& = {}) { signIn_->area().login(); }
+    void SwitchBetweenAccounts(const display::Event& = {}) { signIn_->area().SwitchBetweenAccounts(); }
+    void submitScore() { signIn_->area().submitScore(); }
+    void ShowNotiPop() { signIn_->area().ShowNotiPop(); }
+    bool gameServicesSupported() const { return signIn_->area().supported(); }
+    bool gameServicesSignedIn() const { return signIn_->area().signedIn(); }
+
     // ---- level packages: the version feed, where a level's package comes from, its download
     LevelPackages& levelPackages() { return *levels_; }
     const LevelPackages& levelPackages() const { return *levels_; }
@@ -327,22 +339,39 @@ public:
     void showUpdateReward() { update_->showRewardPanelIfDue(); }
     bool IsUpdateClicked() const { return fields().IsUpdateClicked; }
 
+    // ---- rating, feedback, the contact page and the support mail (shell_rating.h)
+    ShellRating& rating() { return *rating_; }
+    void RateStrategy(int level) { rating_->prompt().RateStrategy(level); }
+    void askRate() { rating_->prompt().askRate(); }
+    void askFeed() { rating_->prompt().askFeed(); }
+    void RateMe() { rating_->prompt().RateMe(); }
+    void Ratingfun1() { RateMe(); }
+    void rateusFun() override { Ratingfun1(); }
+    void contact_Queries() { rating_->contact().contact_Queries(); }
+    void ContactFun2() override { rating_->contact().ContactFun2(); }
+    void onShare(const display::Event& = {}) { rating_->contact().onShare(); }
+    void ContactDetails() { rating_->ContactDetails(); }
+    // The contact page's buttons; the news panel's contact row uses the same five.
+    void EmailJrv() { rating_->contact().EmailJrv(); }
+    void FbJrv() { rating_->contact().FbJrv(); }
+    void InstaJrv() { rating_->contact().InstaJrv(); }
+    void TweetJrv() { rating_->contact().TweetJrv(); }
+    void WatsappJrv() { rating_->contact().WatsappJrv(); }
+
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void createCloudMonitors() {}
-    void CheckPlayGamesServices() {}
     void ReleasedGame(const display::Event& = {}) {}
     void resetCloudPopups() {}
     void initServiceExtensions() {}
-    void ContactDetails() {}
     void newGamePromotion1() {}
     void newgamepromotionHandler() {}
-    void onShare(const display::Event& = {}) {}
     void CheckSnapShots(const display::Event& = {}) {}
-    void login(const display::Event& = {}) {}
-    void SwitchBetweenAccounts(const display::Event& = {}) {}
-    // No game-services client yet: the settings show neither sign-in button.
-    bool gameServicesSupported() const { return false; }
-    bool gameServicesSignedIn() const { return false; }
+    // The cloud save's first-time check, handed over by the first sign-in on this device; it
+    // sets CloudCheck1 once completed and isAutoCheck back to false on every outcome.
+    void CheckNetBeforeAutoSave() {}
+    // The account signed in now ("" after a sign-out): the cloud save keeps the account it
+    // last synced, so that one account's copy is never written over with another's progress.
+    void gameServicesAccountChanged(const std::string& /*playerId*/) {}
     void askFun1() {}
     void news_btnFun(const display::Event& = {}) {}
     void resetLevelBonusFace() {}
@@ -352,17 +381,13 @@ public:
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The completion's calls into the bonus, rating, promotion tile and leaderboard.
+    // The completion's calls into the bonus, promotion tile and leaderboard.
     void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
-    void RateStrategy(int) {}
     void newpromocongfun() {}
-    void submitScore() {}
     // Members the bridge forwards to.
-    void ContactFun2() override {}
     void share_btnFun() override {}
     // The level's earn button: the level has cleared its hint overlays; the panel opens.
     void gameearn_reset() override { earnCoins(0); }
-    void rateusFun() override {}
     void GotoWalkthrough() override { economy_->help().GotoWalkthrough(); }
     void skippuzzlefun(int level, int part) override { economy_->help().skippuzzlefun(level, part); }
 
@@ -404,9 +429,11 @@ private:
     std::unique_ptr<StartupChain> startup_;
     std::unique_ptr<ScreenMap> screens_;
     std::unique_ptr<ShellEconomy> economy_;
+    std::unique_ptr<ShellRating> rating_;
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
+    std::unique_ptr<ShellSignIn> signIn_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;
     int advertStarts_ = 0;

@@ -1,7 +1,7 @@
 // The privacy popup; see privacy_popup.h.
 #include "shell/privacy_popup.h"
 
-#include "platform/system/mailto.h"
+#include "services/rating/support_mail.h"
 #include "shell/game_shell.h"
 #include "shell/language_text.h"
 #include "shell/screen_panels.h"
@@ -81,10 +81,9 @@ void PrivacyPopup::removeListeners() {
 
 void PrivacyPopup::PrivacyCtFun() {
     const ShellConfig& config = shell_.config();
-    system::MailDraft mail;
-    mail.to = config.supportMail;
-    mail.cc = config.supportCc1 + "," + config.supportCc2;
-    if (auto open = shell_.services().openLink) open(system::buildMailto(mail));
+    // The support addresses only: no subject, no body.
+    const std::string link = services::supportMailLink({}, {config.supportMail, config.supportCc1, config.supportCc2});
+    if (auto open = shell_.services().openLink) open(link);
 }
 
 void PrivacyPopup::slideTo(double x, void (PrivacyPopup::*done)()) {

@@ -17,7 +17,7 @@ void SettingsScreen::enter() {
     panel_ = panel;
     if (!panel) return;
     wirePanel(*panel);
-    showSignInButtons();
+    shell_.gameSignIn().showSignInButtons();
     listen(panel->findByPath("Contact_Us").get(), EventType::Tap, "onShare", [this] { shell_.onShare(); });
     listen(panel->findByPath("LoadcloudSave").get(), EventType::Tap, "CheckSnapShots",
            [this] { shell_.CheckSnapShots(); });
@@ -92,14 +92,5 @@ void SettingsScreen::closeFun22() {
 void SettingsScreen::privacyfun() { shell_.ShowPrivacyPop(); }
 
 void SettingsScreen::onClikt() { shell_.quit_it_fun(); }
-
-void SettingsScreen::showSignInButtons() {
-    auto panel = panel_.lock();
-    if (!panel) return;
-    const bool supported = shell_.gameServicesSupported();
-    const bool signedIn = supported && shell_.gameServicesSignedIn();
-    setShown(panel->findByPath("gplayLogin").get(), supported && !signedIn);
-    setShown(panel->findByPath("switchAcc").get(), signedIn);
-}
 
 }  // namespace qv::shell

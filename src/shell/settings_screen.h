@@ -38,9 +38,6 @@ public:
     void closeFun22();
     void privacyfun();
     void onClikt();
-    // gplayLogin while game services are supported and nobody is signed in, switchAcc while
-    // someone is; neither without game services. For the sign-in area to call again.
-    void showSignInButtons();
 
     // The panel on the screen (settingPanels), null while the settings are not shown.
     std::shared_ptr<display::Clip> settingPanels() const { return panel_.lock(); }

@@ -27,6 +27,11 @@ ShellConfig shellConfig(const nlohmann::json& config) {
         text(shell, "supportMail", c.supportMail);
         text(shell, "supportCc1", c.supportCc1);
         text(shell, "supportCc2", c.supportCc2);
+        for (auto [key, value] : {std::pair{"socialPage", &c.socialPage}, std::pair{"photoPage", &c.photoPage},
+                                  std::pair{"microblogPage", &c.microblogPage},
+                                  std::pair{"messagingLink", &c.messagingLink}}) {
+            text(shell, key, *value);
+        }
         text(shell, "developerPage", c.developerPage);
         text(shell, "playNowPage", c.playNowPage);
         if (shell.is_object() && shell.contains("otherGamePages") && shell["otherGamePages"].is_array()) {

@@ -15,9 +15,10 @@ namespace qv::level::test {
 class Level1Fixture : public LevelFixture {
 protected:
     level1::GameMc_1& game() const { return static_cast<level1::GameMc_1&>(scene()); }
-    // A game in progress with the tutorial over (the back arrow is allowed), plus `more`.
+    // A game in progress past the intro, the start prompt and the tutorial (the back arrow is
+    // allowed), plus `more`.
     void play(record::Map more = {}) {
-        record::Map rec{{"saved", "saved"}, {"tutovar", true}, {"promo_var", true}};
+        record::Map rec{{"saved", "saved"}, {"tutovar", true}, {"starttuto", true}, {"promo_var", true}, {"open1", true}};
         for (const auto& [key, value] : more) rec[key] = value;
         host.records[1] = rec;
         enter(1);

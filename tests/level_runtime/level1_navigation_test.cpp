@@ -100,7 +100,9 @@ TEST_F(Navigation, TheHolderDecidesWhereZoom9Leads) {
 }
 
 TEST_F(Navigation, BackArrowAndCloseButtonWaitForTheTutorial) {
-    host.records[1] = Map{{"saved", "saved"}, {"labelname", "zoom6"}};
+    // Guided play, resumed in a close-up.
+    host.records[1] = Map{{"saved", "saved"}, {"labelname", "zoom6"}, {"promo_var", true}, {"open1", true},
+                          {"starttuto", true}};
     enter(1);
     advance(runtime::SceneClip::kGameStartDelay);
     ASSERT_EQ(scene().currentLabel(), "zoom6");
@@ -113,9 +115,7 @@ TEST_F(Navigation, BackArrowAndCloseButtonWaitForTheTutorial) {
     tap("downbtn");
     EXPECT_EQ(scene().currentLabel(), "main1");
     // The tutorial's skip button on screen: entering a close-up makes no arrow sound.
-    auto skip = std::make_shared<display::Clip>();
-    skip->setName("tutorialskip");
-    scene().addChild(skip);
+    ASSERT_TRUE(find("tutorialskip")->visible());
     const int before = arrowSounds();
     tap("zoom2");
     EXPECT_EQ(scene().currentLabel(), "zoom2");

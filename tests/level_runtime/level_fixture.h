@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -72,6 +73,23 @@ public:
     void GameLoadfun() override { log.push_back("GameLoadfun " + std::to_string(level_)); }
     void promoCloseFun() override { log.push_back("promoCloseFun"); }
     void responseFun() override { log.push_back("responseFun"); }
+    // The hint service as on level 1: a key not yet listed is filed in the list of its kind
+    // and answered true at once, unless `holdHints` keeps the answer for the test to give.
+    record::Array SarrShownHint() override { return sarr; }
+    record::Array ZSarrShownHint() override { return zsarr; }
+    void deductHintPuzzleCoinsNE(std::function<void(bool)> done, int level, int hintId, int kind) override {
+        hintRequests.push_back({level, hintId, kind});
+        (kind == 0 ? sarr : zsarr).push(std::to_string(level_) + std::to_string(hintId));
+        if (holdHints) {
+            heldHint = std::move(done);
+            return;
+        }
+        done(true);
+    }
+    struct HintRequest {
+        int level, hintId, kind;
+        bool operator==(const HintRequest&) const = default;
+    };
     void shared_object(int level) override {
         log.push_back("shared_object " + std::to_string(level));
         // As the shell's completion does: the level's slot empties, the holder lets go.
@@ -86,6 +104,10 @@ public:
     std::vector<std::string> log;
     std::function<void()> onMainMenu;
     std::function<void()> onSharedObject;
+    record::Array sarr, zsarr;
+    std::vector<HintRequest> hintRequests;
+    bool holdHints = false;
+    std::function<void(bool)> heldHint;
 
 private:
     static std::unique_ptr<audio::AudioBackend> makeOutput(audio::RecordingBackend*& out) {

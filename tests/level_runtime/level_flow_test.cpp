@@ -18,8 +18,10 @@ level1::Data_1& data(runtime::SceneClip& scene) { return static_cast<level1::Gam
 
 // A game in progress whose door is free: items 9 and 10 are taken, so the room's two hotspots
 // over the door are hidden.
+// A game past the intro, the start prompt and the tutorial, with the exit door free.
 Map doorFree(Map more = {}) {
-    Map rec{{"saved", "saved"}, {"obj_taken9", true}, {"obj_taken10", true}};
+    Map rec{{"saved", "saved"}, {"obj_taken9", true}, {"obj_taken10", true}, {"promo_var", true}, {"open1", true},
+            {"starttuto", true}, {"tutovar", true}};
     for (const auto& [key, value] : more) rec[key] = value;
     return rec;
 }

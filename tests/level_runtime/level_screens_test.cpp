@@ -5,26 +5,24 @@
 #include "level_runtime/level_fixture.h"
 
 #include "level/level1/game_mc_1.h"
-#include "platform/render/software_canvas.h"
+#include "level_runtime/level_screens.h"
 
 namespace qv::level::test {
 namespace {
 
-const std::filesystem::path kScreens = std::filesystem::path(QV_BINARY_DIR) / "out" / "screens";
+// A game in progress past the intro, the start prompt and the tutorial, plus `more`.
+record::Map inProgress(record::Map more = {}) {
+    record::Map rec{{"saved", "saved"}, {"promo_var", true}, {"open1", true}, {"starttuto", true}, {"tutovar", true}};
+    for (const auto& [key, value] : more) rec[key] = value;
+    return rec;
+}
 
 class LevelScreens : public LevelFixture {
 protected:
-    void save(const std::string& name) {
-        render::SoftwareCanvas canvas;
-        ASSERT_TRUE(canvas.ok()) << canvas.error();
-        canvas.draw(stage);
-        std::filesystem::create_directories(kScreens);
-        auto saved = canvas.savePng((kScreens / ("level-" + name + ".png")).string());
-        ASSERT_TRUE(saved) << saved.error();
-    }
+    void save(const std::string& name) { saveScreen(stage, "level-" + name); }
     void play() {
         // Items 9 and 10 taken: the hotspots over the door are hidden.
-        host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}, {"obj_taken9", true}, {"obj_taken10", true}};
+        host.records[1] = inProgress({{"obj_taken9", true}, {"obj_taken10", true}});
         enter(1);
         bridge.coins = 50;
         scene().updatecoins();
@@ -33,7 +31,7 @@ protected:
 };
 
 TEST_F(LevelScreens, StartGameSettingsPauseAndLanguage) {
-    host.records[1] = record::Map{{"saved", "saved"}, {"timeCount", 40}, {"pcount", 30}, {"promo_var", true}};
+    host.records[1] = inProgress({{"timeCount", 40}, {"pcount", 30}});
     enter(1, false);
     save("start");
     scene().gotoAndStop("game");
@@ -51,7 +49,7 @@ TEST_F(LevelScreens, StartGameSettingsPauseAndLanguage) {
 TEST_F(LevelScreens, TheLanguageChooserInArabic) {
     bridge.languge = "arabic";
     bridge.str3 = "2";
-    host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}};
+    host.records[1] = inProgress();
     enter(1);
     advance(runtime::SceneClip::kGameStartDelay);
     scene().settings_fun();
@@ -78,7 +76,7 @@ TEST_F(LevelScreens, EndTextCompletionAnimationAndCong) {
 }
 
 TEST_F(LevelScreens, Level1sRoomExamineViewAndCloseUps) {
-    host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}};
+    host.records[1] = inProgress();
     enter(1);
     advance(runtime::SceneClip::kGameStartDelay);
     for (const char* label : {"main1", "iner1", "zoom1", "zoom2", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9",
@@ -89,7 +87,7 @@ TEST_F(LevelScreens, Level1sRoomExamineViewAndCloseUps) {
 }
 
 TEST_F(LevelScreens, Level1sInventoryWithItems) {
-    host.records[1] = record::Map{{"saved", "saved"}, {"promo_var", true}, {"tutovar", true}};
+    host.records[1] = inProgress();
     enter(1);
     advance(runtime::SceneClip::kGameStartDelay);
     auto& game = static_cast<level1::GameMc_1&>(scene());

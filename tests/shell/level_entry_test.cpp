@@ -135,6 +135,15 @@ TEST_F(LevelEntryTest, RestartAndPlayAgainStartAfresh) {
     ASSERT_NE(scene(), nullptr);
     EXPECT_EQ(scene()->currentLabel(), "main1");
     EXPECT_FALSE(shell().levelRecord(5).has("saved"));
+
+    // Analytics: a start per hand-over, the restart's included; play-again keeps the loaded
+    // package and starts nothing; a cached level logs no download, leaving logs nothing.
+    shell().commonObj()->funHome();
+    harness->advanceBy(10);
+    std::vector<std::string> logged;
+    for (const auto& e : harness->analytics.events()) logged.push_back(e.name + " " + e.params.begin()->second);
+    EXPECT_EQ(logged, (std::vector<std::string>{"LEVEL_START LEVEL_STARTED", "LEVEL_START LEVEL_STARTED",
+                                                "COINS_SPENT 0_in_L5", "LEVEL_END LEVEL_ENDED"}));
 }
 
 TEST_F(LevelEntryTest, CompletionKeepsTheBooksAndNextKeepsTheNextSavedGame) {

@@ -198,12 +198,36 @@ TEST_F(Screens, TheReconsentButtonShowsOnlyOnceConsentWasAskedAndNoSignInWithout
             rec["LangEnter"] = true;
             rec["consent_showed"] = asked;
         });
+        run.setUpGameServices = [](gameservices::ScriptableGameServices& gs) { gs.supported = false; };
         run.start();
         run.advanceTo(kRouteAt);
         run.shell().gotoAndStop("settingpanel");
         EXPECT_EQ(run.find("SMmc1.test_btn")->visible(), asked);
         EXPECT_FALSE(run.find("SMmc1.gplayLogin")->visible());
         EXPECT_FALSE(run.find("SMmc1.switchAcc")->visible());
+    }
+}
+
+TEST_F(Screens, TheSettingsShowTheSignInButtonThatFitsTheClient) {
+    const struct {
+        bool supported;
+        bool signedIn;
+        bool gplayLogin;
+        bool switchAcc;
+    } cases[] = {{false, false, false, false}, {true, false, true, false}, {true, true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.supported) + std::to_string(c.signedIn));
+        ShellHarness run(QV_BUNDLE_DIR, kConfig);
+        run.prepareRecord([&](record::Map& rec, StateFields&) { rec["LangEnter"] = true; });
+        run.setUpGameServices = [&c](gameservices::ScriptableGameServices& gs) {
+            gs.supported = c.supported;
+            if (c.signedIn) gs.setSignedIn(gameservices::Player{"p1", "Ada"});
+        };
+        run.start();
+        run.advanceTo(kRouteAt);
+        run.shell().gotoAndStop("settingpanel");
+        EXPECT_EQ(run.find("SMmc1.gplayLogin")->visible(), c.gplayLogin);
+        EXPECT_EQ(run.find("SMmc1.switchAcc")->visible(), c.switchAcc);
     }
 }
 

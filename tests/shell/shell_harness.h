@@ -73,6 +73,7 @@ public:
         parts.appUpdate = std::move(appUpdate);
         auto games = std::make_unique<gameservices::ScriptableGameServices>(scheduler_);
         games_ = games.get();
+        if (setUpGameServices) setUpGameServices(*games_);
         parts.gameServices = std::move(games);
         if (scriptedVideos) {
             auto rewarded = std::make_unique<ads::ScriptableRewardedVideoService>(scheduler_);
@@ -154,6 +155,8 @@ public:
     // Rewarded videos from the scriptable service; false: the desktop's own, drawn on the
     // stage as the configuration says (set before start()).
     bool scriptedVideos = true;
+    // What the device's game-services client is like at each launch (start() makes it anew).
+    std::function<void(gameservices::ScriptableGameServices&)> setUpGameServices;
 
 private:
     qv::testing::TempDir bundle_;

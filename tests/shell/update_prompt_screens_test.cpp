@@ -1,4 +1,5 @@
-// Pictures of the update prompt and the update reward panel over the title in four languages,
+// Pictures of the update prompt and the update reward panel over the title in five languages
+// (Malay with the longest thanks),
 // written to out/screens/ of the build tree for people to look at.
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 
 TEST(UpdatePromptScreens, ThePromptAndTheRewardPanel) {
-    for (const char* languge : {"english", "arabic", "japanese", "german"}) {
+    for (const char* languge : {"english", "arabic", "japanese", "german", "malay"}) {
         ShellHarness h(QV_BUNDLE_DIR, {{"ads", {{"consent", {{"status", "notRequired"}}}}}});
         h.prepareRecord([&](record::Map& rec, StateFields&) {
             rec["languge"] = languge;

@@ -1,11 +1,13 @@
 """The kit package CommonUi1: its root clip (which hands the bridge to the shell) and the
 in-level interface every level places: the start-screen buttons, the continue-or-new popup,
 the language chooser, the heads-up display, the settings panel, the pause overlay, the
-level-complete panel, the inventory bar and the start prompt. Classes with code name their
+level-complete panel, the inventory bar, the start prompt and the hint artwork (the glow
+marker, the hand and the text-hint frame, art_level1_hints.py). Classes with code name their
 behaviour (docs/level-kit.md)."""
 
 from art_lib import (CORAL, CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, SHADE, STONE, C, Package, S, T, alpha, circle,
                      lang_tags, languages, polygon, rect, rrect, star, style)
+import art_level1_hints
 from art_widgets import button, card, coin, dimmer, face, icon, paged_button, round_button, spinner
 
 
@@ -324,4 +326,5 @@ def build(table):
     complete_panel(pkg)
     inventory_bar(pkg)
     start_prompt(pkg)
+    art_level1_hints.kit_artwork(pkg)
     return pkg

@@ -9,6 +9,8 @@ from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, INK, LAMP, MIST, NIGHT, SHADE
                      circle, ellipse, polygon, rect, rrect, star, style)
 from art_widgets import card, icon
 import art_level1
+import art_level1_hints
+import art_level1_intro
 
 # The scene clip's timeline (the frame numbers are part of the levels' code contract).
 FRAMES = 42
@@ -170,8 +172,12 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         return C(hold, n, x, y, frm=frm, to=to)
 
     slots = art_level1.inventory(pkg, hold) if number == 1 else []
-    content = pkg.cls(name + ".mcContent", [C(pkg.cls(name + ".mcContainer", [H("inventoryUI")] + slots), "mcContainer")])
-    hint_box = pkg.cls(name + ".mcHintContainer", [H("mcHint")])
+    # Level 1's hints: the inventory's window markers, the text pages, the overlays.
+    markers = art_level1_hints.window_markers(pkg) if number == 1 else []
+    content = pkg.cls(name + ".mcContent",
+                      [C(pkg.cls(name + ".mcContainer", [H("inventoryUI")] + slots), "mcContainer")] + markers)
+    hint_box = art_level1_hints.text_pages(pkg, hold) if number == 1 else pkg.cls(name + ".mcHintContainer", [H("mcHint")])
+    hint_overlays = art_level1_hints.overlays(pkg, hold, LABELS["game"], 40) if number == 1 else []
     tagline = pkg.text("startprompt.tzt3", style(26, CREAM, "center", False, True, 640, 80), pkg.lt_nt())
     inst_title = pkg.text("howtoplay.title", style(40, LAMP, "center", True, False, 800), pkg.lt_nt())
     inst_text = pkg.text("howtoplay.step.1", style(26, CREAM, "center", False, True, 720, 120), pkg.lt_nt())
@@ -204,6 +210,7 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
     # Level 1's own scenes: the room's furniture and hotspots (over the door), the close-ups.
     if number == 1:
         scene += art_level1.scenes(pkg, LABELS["main1"])
+        scene += art_level1_hints.bubbles(pkg, LABELS)
     scene += [
         # end text and completion
         S(end_art, "endart", frm=40, to=40),
@@ -213,15 +220,18 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         H("zoomUI", frm=g, to=40),
         H("scrollMc", frm=g, to=41),
         C(content, "mcContent", frm=g, to=40),  # the slots show in the bar's window, over it
+    ] + hint_overlays + [
         H("mcGamePlayUiContainer", frm=g, to=41),
         H("puzzC_UI", frm=g, to=40),
-        C(hint_box, "mcHintContainer", frm=4, to=41),
+        C(hint_box, "mcHintContainer", frm=4, to=41, **({"visible": False} if number == 1 else {})),
         H("ZelUI", 150, 548, frm=4, to=41),
         H("congUI2", frm=g, to=41),
         H("congUI", frm=41, to=41),
     ]
     if number == 1:
         scene.append(H("pobjMc", 963, 268, frm=g, to=40))  # where a picked-up item flies
+        # the intro, the start prompt's text and the tutorial, over the rooms and the HUD
+        scene += art_level1_intro.game_screen(pkg, g, 39)
     scene += level_title(pkg, number, 38)
     scene_cls = pkg.cls("GameMc_%d" % number, scene, frames=FRAMES, labels=LABELS, behaviour=behaviour,
                         auto_play=False, comment="The level's scene clip: every screen of the level is a frame.")

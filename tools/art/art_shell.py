@@ -5,6 +5,8 @@ holders that the screens fill with panels."""
 import art_shell_dialogs as dialogs
 import art_shell_logo as logo
 import art_shell_privacy as privacy
+import art_shell_signin as signin
+import art_shell_rating as rating
 from art_images import logo_background, screen_background, startup_background
 from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, STONE, C, I, Package, S, T, alpha, rect,
                      rrect, style)
@@ -85,6 +87,7 @@ def build(table):
     gift, gift_box, gift_notice = dialogs.gift_box(pkg)
     debug = dialogs.debug_controls(pkg)
     gallery = gallery_clip(pkg)
+    rate_panel, feed_panel, contact_page = rating.rate_panel(pkg), rating.feed_panel(pkg), rating.contact_page(pkg)
     # The debug text lies over the top left corner of every screen: it must not take the
     # touches meant for the buttons below it.
     debug_text = pkg.cls("ShellDebugText", [T("", style(16, MIST, "left", False, True, 640, 160), "txt")],
@@ -142,8 +145,13 @@ def build(table):
     ] + dialogs.corner(pkg) + [
         C(ads, "adspanel", frm=8, to=20),
         C(wait, "consentrtpopup", frm=8, to=20),
+        # the rating prompt, the feedback panel and the contact page, under the exit dialog
+        C(rate_panel, "RatePanel", visible=False, frm=8, to=20),
+        C(feed_panel, "FeedPanel", visible=False, frm=8, to=20),
+        C(contact_page, "contactPage", visible=False, frm=8, to=20),
         C(exit_panel, "exit_panel", frm=8, to=20),
         C(update, "updatepop", visible=False, frm=2, to=20),
+    ] + signin.placements(pkg) + [
         C(pause, "popupMc", frm=1, to=20),
         T("", style(18, MIST, "left", False, False, 240), "VerTxt", 52, 570, frm=2, to=20),
         C(debug_text, "inftxt", 48, 6, to=20),

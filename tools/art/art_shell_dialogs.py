@@ -89,10 +89,11 @@ def corner(pkg):
 
 
 def reward_panel(pkg):
-    w, h = 520, 330
+    # Wide enough for the longest thanks (Malay, Japanese) on one line.
+    w, h = 600, 330
     x, y = _centred(w, h)
     p = [S(dimmer(), "dim"), S(card(w, h), "card", x, y), S(coin(x + w / 2 - 36, y + 24, 72), "coin"),
-         C(pkg.text("updatereward.title", style(32, INK, "center", True, False, w - 60)), "title", x + 30, y + 106),
+         C(pkg.text("updatereward.title", style(28, INK, "center", True, False, w - 50)), "title", x + 25, y + 108),
          C(pkg.text("updatereward.rwd_txt", style(24, INK, "center", False, True, w - 80, 64)), "rwd_txt",
            x + 40, y + 160),
          C(paged_button(pkg, "ShellClaimButton", 240, 72, "updatereward.claim", "gold", 28), "claim",

@@ -97,6 +97,21 @@ def icon(kind, x, y, s, color):
     if kind == "key":
         return [O(7, 12, 5), O(7, 12, 2, alpha(NIGHT, 0.5)), R(11, 10.5, 11, 3, 1), R(17, 13, 2.5, 4),
                 R(20, 13, 2, 3)]
+    # The contact page's ways to reach the maker: people (social page), camera (photo
+    # sharing), speech bubble (microblog), telephone in a bubble (messaging).
+    if kind == "people":
+        return [O(8, 8, 3.6), O(16.5, 7, 3.2), R(2, 13, 12, 8, 4), R(11.5, 12, 10, 7.5, 3.7)]
+    if kind == "camera":
+        return [R(2, 7, 20, 14, 3), R(7, 4, 10, 4, 1.5), O(12, 14, 5, alpha(NIGHT, 0.5)), O(12, 14, 3),
+                O(18.5, 10, 1.2, alpha(NIGHT, 0.5))]
+    if kind == "bubble":
+        return [R(2, 4, 20, 13, 5), P((6, 15), (12, 15), (5, 21)),
+                R(6, 8.5, 12, 1.8, 0.9, alpha(NIGHT, 0.45)), R(6, 12, 8, 1.8, 0.9, alpha(NIGHT, 0.45))]
+    if kind == "phone":
+        handset = [(8.5, 6.5), (10.8, 6.2), (11.8, 9.4), (10.4, 10.6), (13.4, 13.6), (14.6, 12.2), (17.8, 13.2),
+                   (17.5, 15.6), (14.5, 16.8), (7.2, 9.5)]
+        return [O(12, 11.5, 9.5), P((5, 17), (9, 19.5), (3, 22)),
+                polygon([(x + px * u, y + py * u) for px, py in handset], alpha(NIGHT, 0.5))]
     raise ValueError("no icon " + kind)
 
 
@@ -138,8 +153,9 @@ def spinner_art(r, color=LAMP):
 # ---------------------------------------------------------------- classes
 
 def button(pkg, name, w, h, key=None, tone="gold", icon_kind=None, size=26, label_name="label",
-           radius=None, comment=None, bold=True):
-    """A plain button: one clip that takes touches as a whole, a face and a translated label."""
+           radius=None, comment=None, bold=True, text_behaviour=None):
+    """A plain button: one clip that takes touches as a whole, a face and a translated label
+    (a touch-transparent translated clip; `text_behaviour` chooses which)."""
     _, _, ink = TONES[tone]
     parts = [S(face(w, h, tone, radius), "face")]
     text_x, text_w = 14, w - 28
@@ -152,7 +168,7 @@ def button(pkg, name, w, h, key=None, tone="gold", icon_kind=None, size=26, labe
             parts.append(S(icon(icon_kind, (w - isz) / 2, (h - isz) / 2, isz, ink), "icon"))
     if key:
         st = style(size, ink, "center", bold, False, text_w)
-        parts.append(C(pkg.text(key, st, pkg.lt_nt()), label_name, text_x, label_top(h, size)))
+        parts.append(C(pkg.text(key, st, text_behaviour or pkg.lt_nt()), label_name, text_x, label_top(h, size)))
     return pkg.cls(name, parts, mouse_children=False, comment=comment)
 
 

@@ -2,13 +2,15 @@
 // runtime on level 1's state object Data_1, with the 42 frames of its timeline (see
 // docs/level-runtime.md), level 1's scene navigation (scene_navigation.cpp: the tap dispatch
 // by control name, the entry script of every scene, the examine view) and its inventory
-// (inventory.cpp: the 49 slots, pick-up, use, scroll) and the host of its scene objects
+// (inventory.cpp: the 49 slots, pick-up, use, scroll), the host of its scene objects
 // (scene_objects.cpp, with their specs in level1_objects.cpp, and ring_puzzle_buttons.cpp:
-// the ring puzzle's skip, video and hint buttons). See docs/level1.md. Level 1's hints, intro
-// and tutorial fill the runtime's hooks as they come.
+// the ring puzzle's skip, video and hint buttons), its hint engine (hint_engine.h) and
+// progress meter (progress_meter.cpp), its intro and start prompt (intro.cpp) and its
+// tutorial (tutorial.cpp). See docs/level1.md.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "content/text_table.h"
 #include "level/level1/data_1.h"
+#include "level/level1/hint_engine.h"
 #include "level/objects/object_host.h"
 #include "level/runtime/scene_clip.h"
 
@@ -43,6 +46,17 @@ public:
     // The inventory's press on item 9: the examine view opens over the current scene with
     // the pressed slot hidden.
     void openExamineView(display::DisplayObject& slot);
+
+    // ---- hints and progress (hint_engine.cpp, progress_meter.cpp)
+    HintEngine hints{*this};
+    void HintCountFun1() { hints.HintCountFun1(); }
+    void GlowVisFalseFun() override { hints.GlowVisFalseFun(); }
+    void loaderinc();
+    void hintloadfun();
+    // Whether `label` is one of level 1's scenes.
+    bool isScene(std::string_view label) const { return isRoomLabel(label); }
+    // Guided play: the tutorial's skip button shows.
+    bool tutorialSkipShown() const;
 
     // ---- inventory (inventory.cpp)
     static constexpr int kScrollSteps = 15;
@@ -102,6 +116,27 @@ public:
     std::shared_ptr<display::Clip> globalMc;
     int CFrameL = 0;
 
+    // ---- intro and start prompt (intro.cpp)
+    static constexpr int kIntroFrames = 575;  // frame 1 rests, the story plays from frame 2
+    void Skip_it();
+    void addfun();
+    void start_it();
+
+    // ---- tutorial (tutorial.cpp)
+    static constexpr int kTutorialPages = 17;
+    void tutorial_yes();
+    void starttut();
+    void tutorial_no();
+    void tutskipfun();
+    void tutorial_yesskip();
+    void tutorial_noskip();
+    void Tutclosefun();
+    // Guided play: the tutorial's pages are behind the player and the tutorial is not over.
+    bool guidedPlay() const { return data().starttuto && !data().tutovar; }
+    // The hint pass guided play's automatic hint runs on the clock while it is armed: the
+    // engine's HintCountFun1 (a test may put another engine in its place).
+    std::function<void()> autoHint = [this] { HintCountFun1(); };
+
     std::string backFrame;  // back target of the current close-up
     std::string lastFrame;  // the scene the examine view was opened from
     std::string lastobj;    // the inventory slot whose item is being examined
@@ -117,7 +152,13 @@ protected:
     void navigationStart() override;
     void removeNavigationHandlers() override;
     void onSceneEntered(std::string_view label) override;
+    void startPromptSetUp() override;
+    void introAndTutorialSetUp() override;
+    void hintSelection() override;
+    bool autoHintOn() const override { return hintcheck; }
     void inventorySetUp() override;
+    void progressSetUp() override;
+    void refreshProgress() override;
     void inventoryStart(bool fresh) override;
     void removeInventoryHandlers() override;
 
@@ -127,7 +168,6 @@ private:
     void closeUpExtras(std::string_view label);
     void hideSpentHotspots();
     void allowAutoHints() { if (!data().tutovar) hintcheck = true; }
-    bool tutorialSkipShown() const;
     void show(std::string_view path, bool shown);
     bool *flagOf(const std::string& name);
     bool* useFlagOf(int item);
@@ -142,12 +182,16 @@ private:
     void holderCompletion(const char* target, bool a, bool b, bool c, bool& solved, const std::string& key);
     void scroll(int direction);
     void OncompleteFunction1();
+    void introEnd();
+    void wireTutorialPages();
+    void endTutorialOnCandy();
+    bool candyHeld() const;
+    void storeFlag(const char* key, bool& field);
+    void raise(std::string_view name);
     display::Point press_{};
     std::optional<content::TextTable> names_;  // the item names, built with the play screen
-    void scrollfun() {}
+    void scrollfun() { hints.scrollfun(); }
     // Areas still to come, called at their places.
-    void hintloadfun() {}
-    void loaderinc() {}
     // Leaving a scene: its timers cancelled, a lock its objects held released, and after
     // the ring puzzle its buttons, dialog and panel gone and the inventory bar back.
     void sceneLeft(std::string_view next);

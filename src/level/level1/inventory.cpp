@@ -237,9 +237,9 @@ bool GameMc_1::clickFunction(int id, const std::string& flagName, Point from) {
 }
 
 void GameMc_1::OncompleteFunction1() {
+    endTutorialOnCandy();
     state().enabletrue();
     hintcheck = true;
-    // The guided tutorial's check comes with the tutorial.
 }
 
 // ---------------------------------------------------------------- press, drag, release

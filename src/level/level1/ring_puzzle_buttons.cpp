@@ -45,7 +45,7 @@ void GameMc_1::ringPuzzleButtons() {
     }
     show("PHcont.Phint_btn.mc", false);
     display::setTextOf(findByPath("PHcont.Phint_btn.Ptxt").get(), std::to_string(bridge().coins));
-    // The hint buttons' presses are the hint engine's.
+    hints.ringButtonsMade();  // the hint buttons' presses are the hint engine's
 }
 
 void GameMc_1::skipPressed() {

@@ -40,8 +40,8 @@ void GameMc_1::holdInput(bool on) {
     }
 }
 
-void GameMc_1::markHintSlotSeen(int /*slot*/) {
-    // The hint engine's table of seen hotspots comes with the hint engine.
+void GameMc_1::markHintSlotSeen(int slot) {
+    if (slot >= 1 && slot < static_cast<int>(hints.seeHintArr.size())) hints.seeHintArr[static_cast<std::size_t>(slot)] = 1;
 }
 
 void GameMc_1::goToScene(std::string_view label) {

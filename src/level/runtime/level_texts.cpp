@@ -14,6 +14,11 @@ void LanguageText::onConstruct() {
     addFrameScript(1, [this] {
         stop();
         auto* scene = sceneOf(*this);
+        auto* root = scene ? scene->levelRoot() : nullptr;
+        if (handedOver_ && root) {
+            gotoAndStop(root->languge);
+            return;
+        }
         gotoAndStop(scene ? scene->bridge().languge : CommonCode::getInstance().languge);
     });
 }

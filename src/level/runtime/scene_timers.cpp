@@ -50,6 +50,12 @@ void SceneTimers::cancel(time::TimerId& id) {
     id = 0;
 }
 
+void SceneTimers::cancelTween(tween::TweenId& id) {
+    if (tweener_ && id) tweener_->cancel(id);
+    std::erase(tweens_, id);
+    id = 0;
+}
+
 void SceneTimers::cancelAll() {
     if (scheduler_) {
         for (const auto id : ids_) scheduler_->cancel(id);

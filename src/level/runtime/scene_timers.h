@@ -30,6 +30,8 @@ public:
                          std::function<void()> onComplete = {});
     // Cancels one and sets it to 0.
     void cancel(time::TimerId& id);
+    // Stops one tween where it stands, without its completion, and sets it to 0.
+    void cancelTween(tween::TweenId& id);
     void cancelAll();
     // Timers of this scene still to fire, and tweens still running.
     std::size_t pendingCount() const;
