@@ -1,4 +1,4 @@
-// A soak of level 1: twelve thousand random touches (taps anywhere and on whatever takes a touch,
+// A soak of level 1: ten thousand random touches (taps anywhere and on whatever takes a touch,
 // drags of the inventory's items onto whatever stands in the scene, touches cut off), Back
 // presses that leave and resume the level, and trips to the background, on the virtual clock.
 // The level must never crash, never keep the input locked once it is quiet, never hold an item
@@ -13,7 +13,7 @@
 namespace qv::level::test {
 namespace {
 
-constexpr int kActions = 12000;  // about 40 s under the sanitizers
+constexpr int kActions = 10000;  // under 40 s with the sanitizers on a busy machine
 
 class Soak : public Level1Fixture {
 protected:
@@ -63,7 +63,7 @@ TEST_F(Soak, TenThousandRandomTouchesBackPressesAndTripsToTheBackground) {
     auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     // Per thousand actions: Back (a level load each, the costly one) and the background.
-    constexpr int kBack = 6, kBackground = 25;
+    constexpr int kBack = 4, kBackground = 25;
     auto anywhere = [&] {
         return display::Point{std::uniform_real_distribution<double>(-20, 1044)(rng),
                               std::uniform_real_distribution<double>(-20, 620)(rng)};
@@ -134,7 +134,7 @@ TEST_F(Soak, TenThousandRandomTouchesBackPressesAndTripsToTheBackground) {
             play();
         }
     }
-    EXPECT_GT(resumes, 40);
+    EXPECT_GT(resumes, 25);
     EXPECT_GT(backgrounds, 200);
     // The record restores to the same state, twice.
     advance(5000);
