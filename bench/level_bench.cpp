@@ -1,8 +1,8 @@
 // Level 1 on the level runtime: loading and validating its package "QGame1" and building its
 // start and game screens with the kit, as a hand-over does; one frame of its game screen, and
 // one while a finger drags an item over the room, each drawn by the software renderer against
-// the floor of plain copies of textures of the same sizes, one per visible piece of the picture;
-// and one frame of its intro.
+// the floor of plain copies of textures of the same sizes, one per visible piece of the
+// picture; one frame of its intro; and a hint request with its frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -52,7 +52,9 @@ struct Host : level::LevelHost {
     void skippuzzlefun(int, int) override {}
     void btnSoundFun() override {}
     record::Map levelRecord(int) override { return record_; }
+    record::Array ZSarrShownHint() override { return paidKeys; }
     packages::ClassSpace& classes;
+    record::Array paidKeys;  // hint keys already paid: they show without the hint service
     // A game past the intro, the start prompt and the tutorial.
     record::Map record_{{"saved", "saved"}, {"promo_var", true}, {"open1", true}, {"starttuto", true},
                         {"tutovar", true}, {"timeCount", 83}};
@@ -277,6 +279,50 @@ void BM_Level1DragPlainCopyFloor(benchmark::State& state) {
     plainCopyFloor(state, std::move(pieces), moved);
 }
 BENCHMARK(BM_Level1DragPlainCopyFloor)->Unit(benchmark::kMicrosecond);
+
+// A hint request in the room with the stick in the inventory, its key paid: the overlays
+// cleared, the tables asked, the 49 slots searched for the item under the window's three
+// positions and the hand's drag path started; then one frame of the room with that hint.
+void BM_Level1HintRequest(benchmark::State& state) {
+    World world;
+    std::string error;
+    std::shared_ptr<level::LevelRoot> root;
+    world.host.paidKeys = record::Array{"11"};
+    world.host.record_ = {{"saved", "saved"}, {"promo_var", true}, {"open1", true}, {"starttuto", true},
+                          {"tutovar", true}, {"obj_taken3", true}, {"invShownHint", record::Array{1}},
+                          {"invFrameHint", record::Array{3}}};
+    root = world.enterLevel1(error);
+    if (!root) return state.SkipWithError(error.c_str());
+    world.scheduler.advanceBy(5);
+    auto& game = static_cast<level::level1::GameMc_1&>(*root->gameMc);
+    for (auto _ : state) {
+        game.HintCountFun1();
+        benchmark::DoNotOptimize(game.hints.handMoving());
+    }
+    if (!game.hints.handMoving()) state.SkipWithError("no item hint shown");
+}
+BENCHMARK(BM_Level1HintRequest)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1HintFrame(benchmark::State& state) {
+    World world;
+    std::string error;
+    world.host.paidKeys = record::Array{"11"};
+    world.host.record_ = {{"saved", "saved"}, {"promo_var", true}, {"open1", true}, {"starttuto", true},
+                          {"tutovar", true}, {"obj_taken3", true}, {"invShownHint", record::Array{1}},
+                          {"invFrameHint", record::Array{3}}};
+    auto root = world.enterLevel1(error);
+    if (!root) return state.SkipWithError(error.c_str());
+    world.scheduler.advanceBy(5);
+    static_cast<level::level1::GameMc_1&>(*root->gameMc).HintCountFun1();
+    render::SoftwareCanvas canvas;
+    canvas.draw(world.stage);
+    for (auto _ : state) {
+        // The hand moves and the glow pulses: one frame tick, one drawing.
+        if (const auto due = world.scheduler.nextDue()) world.scheduler.advanceTo(*due);
+        benchmark::DoNotOptimize(canvas.render(world.stage));
+    }
+}
+BENCHMARK(BM_Level1HintFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qv::bench

@@ -229,6 +229,15 @@ std::optional<std::string> AutomationDriver::expect(const std::string& args) {
             return link.compare(0, prefix.size(), prefix) == 0;
         });
     }
+    if (kind == "nolink") {
+        if (!rest.empty()) return "expect nolink takes no argument";
+        if (!hooks_.linksOpened) return "the game reports no links";
+        const std::vector<std::string>& log = hooks_.linksOpened();
+        const std::size_t from = std::min(links_.seen, log.size());
+        links_.seen = log.size();
+        if (from == log.size()) return std::nullopt;
+        return "the game handed over the link " + log[from];
+    }
     if (kind == "sound") {
         if (rest.empty()) return "expect sound needs a sound class name";
         return expectLogged(sounds_, rest, [](const std::string& name, const std::string& want) { return name == want; });

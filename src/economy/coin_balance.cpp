@@ -30,8 +30,11 @@ void showCoins(display::DisplayObject* where, std::int32_t coins) {
     display::setTextOf(target, std::to_string(coins));
 }
 
-// A ledger value as the game reads it: a number is truncated to an integer, anything else 0.
-std::int32_t ledgerValue(const record::Value& v) {
+bool isLevel(int level) { return level >= 1 && level <= shell::kLevelCount; }
+
+}  // namespace
+
+std::int32_t levelListValue(const record::Value& v) {
     if (!v.isNumber()) return 0;
     const double d = v.asReal(0);
     if (!std::isfinite(d)) return 0;
@@ -39,17 +42,12 @@ std::int32_t ledgerValue(const record::Value& v) {
                                                         std::numeric_limits<std::int32_t>::max()));
 }
 
-// The entry of `level`; a list cut short by an older file grows with zeros up to it.
-record::Value& ledgerEntry(record::Array& ledger, int level) {
-    while (ledger.size() <= static_cast<std::size_t>(level)) {
-        ledger.push(ledger.empty() ? record::Value("") : record::Value(0));
+record::Value& levelListEntry(record::Array& list, int level) {
+    while (list.size() <= static_cast<std::size_t>(level)) {
+        list.push(list.empty() ? record::Value("") : record::Value(0));
     }
-    return ledger[static_cast<std::size_t>(level)];
+    return list[static_cast<std::size_t>(level)];
 }
-
-bool isLevel(int level) { return level >= 1 && level <= shell::kLevelCount; }
-
-}  // namespace
 
 void CoinBalance::setBalance(std::int64_t value) {
     shell::StateStore& state = host_.state();
@@ -128,15 +126,14 @@ void CoinBalance::CalculateCoinsSpent(std::int32_t amount) {
     if (!isLevel(level)) return;
     shell::StateStore& state = host_.state();
     record::Array& ledger = state.fields().SpentCount;
-    // A list cut short by an older file grows with zeros up to the level's entry.
-    record::Value& entry = ledgerEntry(ledger, level);
-    entry = clampCoins(std::int64_t{ledgerValue(entry)} + amount);
+    record::Value& entry = levelListEntry(ledger, level);
+    entry = clampCoins(std::int64_t{levelListValue(entry)} + amount);
     state.stateRecord()["SpentCount"] = ledger;
 }
 
 std::int32_t CoinBalance::spentIn(int level) const {
     if (!isLevel(level)) return 0;
-    return ledgerValue(host_.state().fields().SpentCount.at(static_cast<std::size_t>(level)));
+    return levelListValue(host_.state().fields().SpentCount.at(static_cast<std::size_t>(level)));
 }
 
 std::int32_t CoinBalance::takeSpentAtCompletion(int level, bool firstCompletion) {
@@ -146,7 +143,7 @@ std::int32_t CoinBalance::takeSpentAtCompletion(int level, bool firstCompletion)
     host_.logSpendCoinsEvent(spent, level);
     shell::StateStore& state = host_.state();
     record::Array& ledger = state.fields().SpentCount;
-    ledgerEntry(ledger, level) = 0;
+    levelListEntry(ledger, level) = 0;
     state.stateRecord()["SpentCount"] = ledger;
     return spent;
 }

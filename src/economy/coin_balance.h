@@ -12,8 +12,15 @@
 #include <optional>
 
 #include "economy/economy_host.h"
+#include "platform/record/value.h"
 
 namespace qv::economy {
+
+// The record's lists with one entry per level (element 0 an empty text), as the game reads
+// them: a number counts by its whole part, anything else as 0; a list cut short by an older
+// file grows with zeros up to the entry asked for.
+std::int32_t levelListValue(const record::Value& v);
+record::Value& levelListEntry(record::Array& list, int level);
 
 class CoinBalance {
 public:

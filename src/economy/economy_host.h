@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/time/scheduler.h"
+
 namespace qv::display {
 class Clip;
 class DisplayObject;
@@ -52,6 +54,11 @@ public:
     virtual void openLink(const std::string& url) = 0;
     // The shell's click effect.
     virtual void clickSound() = 0;
+    // The level bonus: the game's clock, a shell sound by class name ("finish") and the
+    // analytics event "REWARDED_AD-GIFT".
+    virtual time::Scheduler& gameClock() = 0;
+    virtual void playSound(const std::string& className) = 0;
+    virtual void logLevelBonusEvent() = 0;
 
     // Screen parts, null when absent.
     virtual display::DisplayObject* titlePanel() = 0;       // `Titlepanel`
@@ -62,6 +69,8 @@ public:
     virtual display::Clip* adspanel() = 0;                  // the advert panel
     virtual display::Clip* levelCoinFloat() = 0;            // `numtext` of `mcGamePlayUI`
     virtual display::Clip* gallery() = 0;                   // `TGame1` of the level gallery
+    virtual display::Clip* levelBonusPopup() = 0;             // `levelBonus` of the level page
+    virtual display::DisplayObject* levelCompleteCoinCounter() = 0;  // `txtCoins` of `coinT` of `mcGameCong`
     // The title's gift parts: `bonus`, `mcGiftBox`, `mcGiftNotFound` and `BonusBox`.
     virtual display::Clip* titleClip(const char* name) = 0;
 };

@@ -39,6 +39,7 @@ GameShell::GameShell(ShellServices& services)
       rating_(std::make_unique<ShellRating>(*this, config_)),
       entry_(std::make_unique<LevelEntry>(*this)),
       update_(std::make_unique<UpdatePrompt>(*this, services.appUpdate)),
+      promotion_(std::make_unique<NewGamePromotion>(*this)),
       signIn_(std::make_unique<ShellSignIn>(*this)),
       sounds_(services.audio, services.classes, [this] { return fields().effctsound; },
               [this](const std::string& message) { contentFault(message); }) {

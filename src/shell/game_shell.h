@@ -29,7 +29,10 @@
 #include "shell/level_entry.h"
 #include "shell/level_packages.h"
 #include "shell/lifecycle.h"
+#include "shell/new_game_promotion.h"
 #include "shell/new_release_corner.h"
+#include "shell/news_panel.h"
+#include "shell/outbound_links.h"
 #include "shell/privacy_popup.h"
 #include "shell/settings_screen.h"
 #include "shell/shell_config.h"
@@ -162,6 +165,11 @@ public:
     // The title visit: the page tables, and the skip container in Smc1.
     void fillHelpPages();
 
+    // ---- the level bonus (economy/level_bonus.h)
+    economy::LevelBonus& levelBonus() { return economy_->bonus(); }
+    void offerLevelBonus(int level, int spentCoins) { economy_->bonus().offerLevelBonus(level, spentCoins); }
+    void resetLevelBonusFace() { economy_->bonus().resetLevelBonusFace(); }
+
     // ---- the UI packages
     UiPackages& uiPackages() { return packages_; }
     void loadSwf() { packages_.loadSwf(); }
@@ -217,11 +225,25 @@ public:
     // ---- completed levels: LearderValue recounted from the completion map
     void Calc_total_levels();
 
-    // ---- the new-release corner
+    // ---- the new-release corner, the new-game promotion, the news panel and links out of the game
     void HidePromotion() { corner_.hide(); }
     void HidePromo() { corner_.hide(); }
     void ShowPromo() { corner_.show(languge(), false); }
     void showStartupCorner() { corner_.show(languge(), true); }
+    NewGamePromotion& promotion() { return *promotion_; }
+    const NewGamePromotion& promotion() const { return *promotion_; }
+    void newGamePromotion1() { promotion_->newGamePromotion1(); }
+    void newgamepromotionHandler() { promotion_->newgamepromotionHandler(); }
+    void newGamePromotion() { promotion_->newGamePromotion(); }
+    NewsPanel& newsPanel() { return news_; }
+    void news_btnFun(const display::Event& = {}) { news_.news_btnFun(); }
+    void askFun1() { links_.askFun1(); }
+    void onclickyes1() { links_.onclickyes1(); }
+    void onclickno() { links_.onclickno(); }
+    void ReleasedGame(const display::Event& = {}) { links_.ReleasedGame(); }
+    void share_btnFun() override { links_.share_btnFun(); }
+    void newpromocongfun() { links_.newpromocongfun(); }
+    void zelClick() { links_.zelClick(); }
 
     // ---- lifecycle: started means the shell stands on the preloader or later
     Lifecycle& lifecycle() { return lifecycle_; }
@@ -360,11 +382,8 @@ public:
 
     // ---- Still to come: operations of later areas, called at their places; nothing yet.
     void createCloudMonitors() {}
-    void ReleasedGame(const display::Event& = {}) {}
     void resetCloudPopups() {}
     void initServiceExtensions() {}
-    void newGamePromotion1() {}
-    void newgamepromotionHandler() {}
     void CheckSnapShots(const display::Event& = {}) {}
     // The cloud save's first-time check, handed over by the first sign-in on this device; it
     // sets CloudCheck1 once completed and isAutoCheck back to false on every outcome.
@@ -372,20 +391,11 @@ public:
     // The account signed in now ("" after a sign-out): the cloud save keeps the account it
     // last synced, so that one account's copy is never written over with another's progress.
     void gameServicesAccountChanged(const std::string& /*playerId*/) {}
-    void askFun1() {}
-    void news_btnFun(const display::Event& = {}) {}
-    void resetLevelBonusFace() {}
-    void newGamePromotion() {}
     // The cloud-save check; counted so that tests see how often it is asked for.
     void CheckNetBeforeSave() { ++cloudSaveChecks_; }
     int cloudSaveChecks() const { return cloudSaveChecks_; }
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }
-    // The completion's calls into the bonus, promotion tile and leaderboard.
-    void offerLevelBonus(int /*level*/, int /*spentCoins*/) {}
-    void newpromocongfun() {}
-    // Members the bridge forwards to.
-    void share_btnFun() override {}
     // The level's earn button: the level has cleared its hint overlays; the panel opens.
     void gameearn_reset() override { earnCoins(0); }
     void GotoWalkthrough() override { economy_->help().GotoWalkthrough(); }
@@ -433,6 +443,9 @@ private:
     std::unique_ptr<LevelEntry> entry_;
     LevelCompletion completion_{*this};
     std::unique_ptr<UpdatePrompt> update_;
+    std::unique_ptr<NewGamePromotion> promotion_;
+    NewsPanel news_{*this};
+    OutboundLinks links_{*this};
     std::unique_ptr<ShellSignIn> signIn_;
     bool backKeyHandler_ = false;
     bool appActive_ = true;

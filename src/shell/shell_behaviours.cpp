@@ -12,6 +12,7 @@
 #include "shell/jrv_logo.h"
 #include "shell/language_text.h"
 #include "shell/level_gallery.h"
+#include "shell/outbound_links.h"
 #include "shell/self_managing_clips.h"
 
 namespace qv::shell {
@@ -21,6 +22,7 @@ void registerShellBehaviours(packages::BehaviourRegistry& registry, ShellService
     registry.add(GameShell::kBehaviour, [s] { return std::make_shared<GameShell>(*s); });
     registry.add(JrvLogo::kBehaviour, [] { return std::make_shared<JrvLogo>(); });
     registry.add(LevelGallery::kBehaviour, [s] { return std::make_shared<LevelGallery>(*s); });
+    registry.add(MoreGamesIcon::kBehaviour, [s] { return std::make_shared<MoreGamesIcon>(*s); });
     registry.add(level::CommonUiRoot::kBehaviour, [] { return std::make_shared<level::CommonUiRoot>(); });
     level::registerLevelBehaviours(registry);
     registerLanguageTexts(

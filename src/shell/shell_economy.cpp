@@ -1,6 +1,8 @@
 // The economy's view of the shell; see shell_economy.h.
 #include "shell/shell_economy.h"
 
+#include "level/contract/level_root.h"
+#include "level/contract/level_scene.h"
 #include "shell/game_shell.h"
 
 namespace qv::shell {
@@ -54,6 +56,15 @@ display::Clip* ShellEconomy::levelCoinFloat() {
 }
 display::Clip* ShellEconomy::gallery() { return shell_.child<display::Clip>("TGame1").get(); }
 display::Clip* ShellEconomy::titleClip(const char* name) { return shell_.child<display::Clip>(name).get(); }
+time::Scheduler& ShellEconomy::gameClock() { return shell_.delayedCalls().scheduler(); }
+void ShellEconomy::playSound(const std::string& className) { shell_.Playsound(className); }
+void ShellEconomy::logLevelBonusEvent() { shell_.logLevelBonusEvent(); }
+display::Clip* ShellEconomy::levelBonusPopup() { return shell_.child<display::Clip>("levelBonus").get(); }
+display::DisplayObject* ShellEconomy::levelCompleteCoinCounter() {
+    level::LevelRoot* root = shell_.MainRefMc();
+    display::Clip* panel = root && root->gameMc ? root->gameMc->mcGameCong.get() : nullptr;
+    return panel ? panel->findByPath("coinT.txtCoins").get() : nullptr;
+}
 display::Clip* ShellEconomy::adspanel() { return dynamic_cast<display::Clip*>(shell_.findByPath("adspanel").get()); }
 
 }  // namespace qv::shell

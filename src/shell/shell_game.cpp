@@ -33,7 +33,8 @@ ShellGame::ShellGame(host::Services& host, ShellGameParts parts)
       gameServices_(std::move(parts.gameServices)),
       rewarded_(std::move(parts.rewarded)),
       appUpdate_(std::move(parts.appUpdate)),
-      openLink_(std::move(parts.openLink)) {}
+      openLink_(std::move(parts.openLink)),
+      share_(std::move(parts.share)) {}
 
 ShellGame::~ShellGame() {
     // The shell goes first: it holds timers and clips that reach the services below.
@@ -74,6 +75,13 @@ void ShellGame::start() {
         }
         openLink_ = [opener](const std::string& link) { return opener->open(link); };
     }
+    if (!share_) {
+        if (host_.headless) {
+            share_ = std::make_unique<system::RecordingShare>();
+        } else {
+            share_ = std::make_unique<system::ClipboardShare>();
+        }
+    }
     const system::AppDescriptor descriptor = system::appDescriptor();
     if (!consent_) {
         consent_ = std::make_unique<ads::LocalConsentService>(
@@ -102,6 +110,7 @@ void ShellGame::start() {
     services_->appUpdate = appUpdate_.get();
     services_->gameServices = gameServices_.get();
     services_->analytics = host_.analytics;
+    services_->share = share_.get();
     registerShellBehaviours(host_.behaviours, *services_);
 
     if (!host_.classes.hasPackage(kAppPackage)) {
@@ -150,7 +159,9 @@ void ShellGame::onQuit() {
 
 display::Clip* ShellGame::mainClip() { return shell_.get(); }
 
-bool ShellGame::workingInBackground() const { return shell_ && shell_->levelPackages().download().writing(); }
+bool ShellGame::workingInBackground() const {
+    return shell_ && (shell_->levelPackages().download().writing() || shell_->promotion().downloading());
+}
 
 std::optional<nlohmann::json> ShellGame::recordValue(const std::string& key) {
     const StateFile file(storage_);

@@ -15,6 +15,7 @@
 #include "platform/host/game.h"
 #include "platform/store/app_update_service.h"
 #include "platform/storage/private_storage.h"
+#include "platform/system/share.h"
 #include "shell/class_lookup.h"
 
 namespace qv::content {
@@ -36,6 +37,7 @@ struct ShellGameParts {
     std::unique_ptr<ads::RewardedVideoService> rewarded;    // null: the local service
     std::unique_ptr<store::AppUpdateService> appUpdate;     // null: the local service
     std::function<bool(const std::string& link)> openLink;  // null: the system's opener
+    std::unique_ptr<system::Share> share;  // null: the clipboard, or a recording one headless
 };
 
 class ShellGame : public host::Game {
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<ads::RewardedVideoService> rewarded_;
     std::unique_ptr<store::AppUpdateService> appUpdate_;
     std::function<bool(const std::string&)> openLink_;
+    std::unique_ptr<system::Share> share_;
     ProgramClasses program_;
     std::unique_ptr<ShellServices> services_;
     std::shared_ptr<GameShell> shell_;

@@ -46,6 +46,7 @@ class TextTable;
 }
 namespace qv::system {
 class DisplayMode;
+class Share;
 }
 namespace qv::input {
 class PointerRouter;
@@ -89,6 +90,7 @@ struct ShellServices {
     store::AppUpdateService* appUpdate = nullptr;
     gameservices::GameServices* gameServices = nullptr;  // the device's game-services client
     analytics::AnalyticsSink* analytics = nullptr;       // null: the platform offers none
+    system::Share* share = nullptr;                      // the share sheet; null: none on this device
 };
 
 }  // namespace qv::shell

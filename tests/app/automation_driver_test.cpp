@@ -206,6 +206,14 @@ TEST_F(DriverTest, LinksAndSoundsAreExpectedSinceTheLastExpectationOfTheirKind) 
     EXPECT_NE(wrong.why.find("there were: finish"), std::string::npos) << wrong.why;
     sounds.push_back("click");
     EXPECT_TRUE(run("expect link https://store.\nexpect sound click\n").ok);
+
+    // `expect nolink` shares the cursor: nothing new holds it, a new link fails it once.
+    EXPECT_TRUE(run("expect nolink\n").ok);
+    links.push_back("https://other.example.org/");
+    const auto handed = run("expect nolink\n");
+    ASSERT_FALSE(handed.ok);
+    EXPECT_NE(handed.why.find("https://other.example.org/"), std::string::npos) << handed.why;
+    EXPECT_TRUE(run("expect nolink\n").ok);
 }
 
 TEST_F(DriverTest, QuitIsExpectedOnceTheGameAskedForIt) {

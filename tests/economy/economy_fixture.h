@@ -1,7 +1,7 @@
 // A small stand-in for the shell that the economy's areas live in: a real state record on a
 // fresh storage folder, a bridge of the test's own, a screen frame and a level flag the test
 // sets, the coin displays as plain clips on a stage (each may be left out), and what the
-// areas asked of it (links opened, click sounds).
+// areas asked of it (links opened, click and other sounds, analytics events).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -89,6 +89,11 @@ public:
     void clickSound() override { ++clicks; }
     display::Clip* levelCoinFloat() override { return levelLoaded ? coinFloat.get() : nullptr; }
     display::Clip* gallery() override { return galleryClip.get(); }
+    time::Scheduler& gameClock() override { return scheduler; }
+    void playSound(const std::string& className) override { sounds.push_back(className); }
+    void logLevelBonusEvent() override { events.push_back("REWARDED_AD-GIFT LVL BONUS"); }
+    display::Clip* levelBonusPopup() override { return bonusPopup.get(); }
+    display::DisplayObject* levelCompleteCoinCounter() override { return levelLoaded ? congCoins.get() : nullptr; }
     display::Clip* titleClip(const char* name) override {
         auto it = titleClips.find(name);
         return it == titleClips.end() ? nullptr : it->second.get();
@@ -118,6 +123,8 @@ public:
     std::shared_ptr<display::Clip> coinFloat = std::make_shared<display::Clip>();
     std::shared_ptr<display::Clip> galleryClip;
     std::map<std::string, std::shared_ptr<display::Clip>> titleClips;
+    std::shared_ptr<display::Clip> bonusPopup;  // the level bonus's popup, when the test places one
+    std::shared_ptr<display::TextField> congCoins = std::make_shared<display::TextField>();
 
     int frame = 9;
     bool levelLoaded = false;
@@ -129,6 +136,7 @@ public:
     int paused = 0, resumed = 0, cloudChecks = 0, clicks = 0;
     std::vector<std::string> events;
     std::vector<std::string> opened;
+    std::vector<std::string> sounds;
 };
 
 }  // namespace qv::economy::test

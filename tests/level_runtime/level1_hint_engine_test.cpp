@@ -76,6 +76,21 @@ TEST_F(HintEngine, ARoomGlowIsFiledOnceAndShownAgainWithoutTheService) {
     EXPECT_EQ(host.hintRequests.back(), (Request{1, 2, 0}));
 }
 
+TEST_F(HintEngine, AClipThatPlayedOnFromItsFirstFrameIsPastItsFirstState) {
+    // The lamp's hook: one label on frame 1; knocked down, it rests on frame 4.
+    play({{"obj_taken3", true}, {"i_hit3", true}});
+    auto placed = find("puz2");
+    placed->parent()->removeChild(placed.get());
+    auto hook = standIn("puz2", 4, {{"a1", 1}});
+    game().HintCountFun1();
+    EXPECT_FALSE(shown("FreeZoomHintpath_mc")) << "on its first frame: the stick's chain";
+    hook->gotoAndStop(4);
+    ASSERT_EQ(hook->currentLabel(), "a1");
+    game().HintCountFun1();
+    EXPECT_TRUE(shown("FreeZoomHintpath_mc"));
+    EXPECT_EQ(page("FreeZoomHintpath_mc"), 10) << "the hand on the fallen lamp";
+}
+
 TEST_F(HintEngine, TheLampsPlaceOnceSeenIsNoLongerSuggested) {
     play({{"obj_taken3", true}, {"i_hit3", true}, {"obj_taken4", true}});
     for (const char* h : {"zoom2", "zoom6", "zoom1", "zoom7", "zoom13"}) find(h)->setVisible(false);
@@ -152,12 +167,14 @@ TEST_F(HintEngine, AnAnswerForASceneThePlayerLeftShowsNothing) {
 }
 
 TEST_F(HintEngine, TheRoomWithNothingLeftShowsTheNoteForAMomentAndChargesNothing) {
+    bridge.languge = "arabic";
     play({{"obj_taken3", true}, {"obj_taken4", true}});
     hideHotspots();
     press("BGhint");
     EXPECT_TRUE(host.hintRequests.empty());
     EXPECT_EQ(page("Hintnot_mc"), 2);
     EXPECT_TRUE(shown("Hintnot_mc.txt1"));
+    EXPECT_EQ(clip("Hintnot_mc.txt1")->currentLabel(), "arabic") << "the note reads in the level's language";
     advance(level1::HintEngine::kNoteTime);
     EXPECT_EQ(page("Hintnot_mc"), 1);
     // With the scroll in the inventory it is the last hint.
@@ -293,6 +310,24 @@ TEST_F(HintEngine, GuidedPlayIsFreeSilentAndOpensTheWayBackOnlyWithTheArrow) {
     EXPECT_TRUE(game().closecheck);
 }
 
+TEST_F(HintEngine, TheWayBackFromTheExamineViewIsItsCloseButton) {
+    play({{"labelname", "iner1"}, {"obj_taken9", true}});
+    // The clue past its first state.
+    auto placed = find("clue");
+    placed->parent()->removeChild(placed.get());
+    standIn("clue", 2, {{"a1", 1}, {"a2", 2}})->gotoAndStop(2);
+    game().HintCountFun1();
+    ASSERT_EQ(page("DownHintpath_mc"), 2);
+    const auto marker = find("DownHintpath_mc.mcHintVis")->localToGlobal({0, 0});
+    EXPECT_TRUE(find("closeBtn")->stageBounds().contains(marker));
+    game().navigateByName("closeBtn");
+    game().navigateByName("zoom6");
+    game().data().obj_taken[6] = true;
+    game().HintCountFun1();
+    const auto arrow = find("DownHintpath_mc.mcHintVis")->localToGlobal({0, 0});
+    EXPECT_TRUE(find("downbtn")->stageBounds().contains(arrow)) << "a close-up's arrow again";
+}
+
 TEST_F(HintEngine, TheCodeLockHintIsATextPageOrItsOwnAnimationInTheTutorial) {
     const Map flags{{"labelname", "zoom5"}, {"obj_taken3", true}, {"i_hit3", true}, {"obj_taken4", true},
                     {"i_hit4", true}};
@@ -310,7 +345,8 @@ TEST_F(HintEngine, TheCodeLockHintIsATextPageOrItsOwnAnimationInTheTutorial) {
     Map tutorial = flags;
     guidedPlay(tutorial);
     puzzle("puz5", "a1");
-    auto anim = puzzle("puzhint", "a1");
+    auto anim = clip("puzhint");
+    ASSERT_NE(anim, nullptr);
     game().hintcheck = true;
     game().HintCountFun1();
     EXPECT_EQ(anim->currentFrame(), 2);
@@ -331,6 +367,8 @@ TEST_F(HintEngine, TheRingViewHasItsPaidAndFreeTextPages) {
     EXPECT_EQ(page("mcHintContainer"), level1::HintEngine::kTextPageRing);
     EXPECT_FALSE(shown("mcHintContainer.mcHint"));
     EXPECT_EQ(ptxt->text(), "42");
+    press("mcHintContainer");
+    EXPECT_FALSE(shown("mcHintContainer")) << "closed by a tap though no bubble stood anywhere";
     hints().show_FreeHintfun();
     EXPECT_EQ(page("mcHintContainer"), level1::HintEngine::kTextPageFreeRing);
     EXPECT_EQ(host.hintRequests.size(), 1u) << "the free page asks nothing";

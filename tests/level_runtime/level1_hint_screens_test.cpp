@@ -71,6 +71,32 @@ TEST_F(HintScreens, TextPagesNoteAndBubbleInEnglishAndArabic) {
     }
 }
 
+TEST_F(HintScreens, TheLongestTexts) {
+    // The longest translation of each page: the ring pages' narrow card and the note.
+    at("zoom12", {}, "greek");
+    game().HintCountFun1();
+    save("ring-greek");
+    game().hints.show_FreeHintfun();
+    save("ring-free-greek");
+    at("zoom9", {}, "german");
+    press("mcHint_05");
+    save("bubble-german");
+    at("main1", {{"obj_taken3", true}, {"obj_taken4", true}}, "german");
+    for (const char* h : {"zoom1", "zoom2", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9", "zoom12", "zoom13"})
+        find(h)->setVisible(false);
+    game().HintCountFun1();
+    save("note-german");
+}
+
+TEST_F(HintScreens, TheCodeLocksOwnHintInGuidedPlay) {
+    at("zoom5", {{"tutovar", false}, {"starttuto", true}, {"obj_taken3", true}, {"i_hit3", true},
+                 {"obj_taken4", true}, {"i_hit4", true}});
+    standIn("tutorialskip", 1);
+    game().HintCountFun1();
+    advance(1000 / 24 * 30);
+    save("code-lock-guided");
+}
+
 TEST_F(HintScreens, TheProgressMeter) {
     at("main1", {{"obj_taken3", true}, {"obj_taken2", true}, {"i_hit4", true}});
     save("progress");

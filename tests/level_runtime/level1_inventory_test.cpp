@@ -221,6 +221,23 @@ TEST_F(Inventory, TheItemNameFollowsTheLanguageNumber) {
     }
 }
 
+TEST_F(Inventory, TheSlotsInViewLeaveTheBarsArrowsFree) {
+    play({{"obj_taken3", true}, {"obj_taken4", true}, {"obj_taken6", true}, {"obj_taken2", true},
+          {"invShownHint", Array{1, 2, 3, 4}}, {"invFrameHint", Array{3, 4, 6, 2}}});
+    const auto up = find("mcUpLeft")->stageBounds();
+    const auto down = find("mcDownRight")->stageBounds();
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const auto b = game().slot(k)->stageBounds();
+        EXPECT_FALSE(b.intersects(up));
+        EXPECT_FALSE(b.intersects(down));
+        EXPECT_EQ(game().slot(k)->alpha(), 1);
+    }
+    tap("mcDownRight");  // a tap on the arrow scrolls, whatever the slots hold
+    advance(1000);
+    EXPECT_EQ(game().scr_count, 1);
+}
+
 TEST_F(Inventory, TheArrowsScrollFifteenStepsAndNoFurther) {
     play();
     const double start = clip("mcContent.mcContainer")->y();

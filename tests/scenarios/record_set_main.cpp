@@ -1,6 +1,6 @@
 // qv-record-set DIR KEY=JSON...: writes keys into the state file of the private storage DIR
 // through the game's own record code (load, set, save), to prepare a launch in a scenario.
-// tcoin is written from the balance by every save, so it cannot be set this way.
+// tcoin is written from the balance by every save, so setting it sets the balance.
 #include <cstdio>
 #include <string>
 
@@ -27,15 +27,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "qv-record-set: %s is not KEY=JSON\n", arg.c_str());
             return 2;
         }
-        if (arg.substr(0, eq) == "tcoin") {
-            // The save would overwrite it with the balance: say so instead of ignoring it.
-            std::fprintf(stderr, "qv-record-set: tcoin is written from the balance and cannot be set\n");
-            return 2;
-        }
         auto value = qv::record::fromJsonText(arg.substr(eq + 1));
         if (!value) {
             std::fprintf(stderr, "qv-record-set: %s: %s\n", arg.c_str(), value.error().c_str());
             return 2;
+        }
+        if (arg.substr(0, eq) == "tcoin") {
+            const auto coins = value->toInt();
+            if (!coins || *coins < 0) {
+                std::fprintf(stderr, "qv-record-set: tcoin takes a balance of 0 or more\n");
+                return 2;
+            }
+            store.fields().totalCoins = *coins;  // the save writes it as tcoin
+            continue;
         }
         store.stateRecord()[arg.substr(0, eq)] = *value;
     }

@@ -6,12 +6,14 @@
 #                           SOURCE_DIR), one a line in order: NAME key=value..., keys sorted
 # Scripts are named relative to SOURCE_DIR. Any step that fails fails the scenario.
 # Under served_scenario.sh, with -DCONTROL=... (the asset server's control file) and
-# -DSERVED_DIR=... (the primary server's folder), four more steps:
+# -DSERVED_DIR=... (the primary server's folder), six more steps:
 #   fault:PATTERN=MODE,...  the control file's rules from now on ("fault:" lifts them all)
 #   cached:FILE             FILE in private storage is byte for byte the served one
 #   uncached:FILE           FILE is not in private storage
 #   copy:FROM=TO            the served folder's FROM copied over its TO (a feed that changes
 #                           between launches)
+#   stale:FILE              FILE in private storage is replaced by an old copy (a few bytes)
+#   kept:FILE               FILE in private storage is still that old copy
 # and with -DGAMES_CONTROL=... (quorvane-games' control file), -DGAMES_DB=... and
 # -DGAMES_SCORES=... (the qv-games-scores tool), three for the game-services server:
 #   gamesfault:PATTERN=MODE,...  its control file's rules ("gamesfault:" lifts them)
@@ -85,6 +87,17 @@ foreach(step IN LISTS STEPS)
     set(rc 0)
     if(EXISTS "${DATA_DIR}/${CMAKE_MATCH_1}")
       set(rc "${CMAKE_MATCH_1} is cached")
+    endif()
+  elseif(step MATCHES "^stale:(.+)$")
+    file(WRITE "${DATA_DIR}/${CMAKE_MATCH_1}" "an old copy")
+    set(rc 0)
+  elseif(step MATCHES "^kept:(.+)$")
+    set(rc "${CMAKE_MATCH_1} is not the old copy")
+    if(EXISTS "${DATA_DIR}/${CMAKE_MATCH_1}")
+      file(READ "${DATA_DIR}/${CMAKE_MATCH_1}" kept)
+      if(kept STREQUAL "an old copy")
+        set(rc 0)
+      endif()
     endif()
   else()
     message(FATAL_ERROR "unknown scenario step '${step}'")

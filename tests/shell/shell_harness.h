@@ -84,6 +84,9 @@ public:
             opened.push_back(link);
             return true;
         };
+        auto share = std::make_unique<system::RecordingShare>();
+        share_ = share.get();
+        parts.share = std::move(share);
         game_ = std::make_unique<ShellGame>(*services_, std::move(parts));
         game_->start();
         ASSERT_NE(game_->shell(), nullptr) << game_->startError();
@@ -133,6 +136,7 @@ public:
     ads::ScriptableRewardedVideoService& rewarded() { return *rewarded_; }
     packages::ClassSpace& classes() { return classes_; }
     net::HttpClient& http() { return http_; }
+    system::RecordingShare& share() { return *share_; }
     packages::BehaviourRegistry& behaviours() { return behaviours_; }
     store::ScriptableAppUpdateService& appUpdate() { return *appUpdate_; }
     display::Stage& stage() { return stage_; }
@@ -180,6 +184,7 @@ private:
     ads::ScriptableRewardedVideoService* rewarded_ = nullptr;
     store::ScriptableAppUpdateService* appUpdate_ = nullptr;
     std::unique_ptr<ShellGame> game_;
+    system::RecordingShare* share_ = nullptr;
 };
 
 }  // namespace qv::shell::test

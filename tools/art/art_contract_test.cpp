@@ -74,6 +74,14 @@ TEST_F(ArtContract, FrameCountsAndBehavioursThatCodeReliesOn) {
         {"GameShell", "tips_txt", 11, 5, ""},
         {"GameShell", "LoaderBar", 11, 100, ""},
         {"GameShell", "LoaderBar1", 11, 55, ""},
+        {"GameShell", "levelBonus", 11, 1, "ShellHiddenPiece"},
+        {"GameShell", "levelBonus.coinA", 11, 28, "ShellStatic"},
+        {"GameShell", "news_panel", 9, 3, ""},
+        {"ShellNewsPanel", "gamebar1.m1", 1, 20, ""},
+        {"ShellNewsPanel", "gamebar2.m1", 2, 14, ""},
+        {"ShellNewsPanel", "newupdate.updtxt", 1, 2, ""},
+        {"ShellNewsPanel", "newupdate.updtxt.txt", 1, 21, "ShellLanguageText"},
+        {"ShellAskPanel", "txt1.txt1", 1, 21, "ShellLanguageText"},
         {"CommonUi1_root", "", 1, 1, "CommonUi1Root"},
         {"Settings_panel", "btnMute", 1, 2, ""},
         {"fGamePlayUI", "ProgressMc", 1, 2, ""},
@@ -168,6 +176,11 @@ TEST_F(ArtContract, NamedPartsAreWhereCodeLooks) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    // The news panel's two layouts hold the same parts.
+    const std::vector<std::string> kNewsParts = {"btnClose", "gamebar1.m1", "gamebar1.N1", "gamebar2.m1",
+                                                 "gamebar2.N1", "gamebar.N1", "gamebar.ic", "newupdate.updtxt.txt",
+                                                 "newupdate.updatemc", "reach.via.mailjrv", "reach.via.fbjrv",
+                                                 "reach.via.instajrv", "reach.via.tweetjrv", "reach.via.watsappjrv"};
     const std::vector<PartsRule> rules = {
         {"GameShell", 1, {"JRV", "popupMc.continu", "inftxt", "btn", "clBtn"}},
         {"GameShell", 8, {"adspanel.btnClose", "adspanel.test_btn", "adspanel.txt77", "adspanel.txt78",
@@ -180,13 +193,19 @@ TEST_F(ArtContract, NamedPartsAreWhereCodeLooks) {
                           "mcGiftBox.Nxt_Reward_txt", "rewardPanel.rwd_txt", "rewardPanel.claim", "title_pic"}},
         {"GameShell", 10, {"TGame1", "Stmc1", "news_btn.exm", "share_btn", "support", "earnmc1"}},
         {"GameShell", 11, {"bgmc", "langmc2", "MC", "tips_txt", "LoaderBar", "LoaderBar1", "refresBtn", "txtInfo2",
-                           "homebtn", "earnmc1", "Hmc1", "OuterFrame"}},
+                           "homebtn", "earnmc1", "Hmc1", "OuterFrame", "levelBonus.bhh", "levelBonus.txtCoins",
+                           "levelBonus.lvl_txt", "levelBonus.msg", "levelBonus.claim", "levelBonus.watchAD.mv"}},
         {"GameShell", 12, {"langmc1", "Titlecontinue1"}},
         {"GameShell", 13, {"playmc1"}},
         {"GameShell", 18, {"SMmc1", "privacy.mc.ct", "privacy.txt1", "privacy.nxt", "privacy.prev", "privacy.cls"}},
         {"settingPanels_mc", 1, {"close_btn", "btnMute", "r1", "r2", "languageBtn", "tutorial", "privacy", "rate_mc",
                                  "quit_it", "Contact_Us", "LoadcloudSave", "gplayLogin", "switchAcc", "test_btn.txt"}},
         {"GameShell", 20, {"Mgmc", "adspanel", "exit_panel", "popupMc"}},
+        {"GameShell", 3, {"askpanel"}},
+        {"GameShell", 10, {"news_panel", "askpanel"}},
+        {"ShellAskPanel", 1, {"txt1.txt1", "yes.no", "no"}},
+        {"ShellNewsPanel", 1, kNewsParts},
+        {"ShellNewsPanel", 2, kNewsParts},
         {"ShellGallery", 2, {"levelmc", "level_panel", "Homebtn", "coming"}},
         {"title_panel_mc", 1, {"txtCoins", "start_mc", "setting_mc", "earnbtn", "earnbtn1", "moreGames", "share_btn",
                                "news_btn.exm", "support"}},

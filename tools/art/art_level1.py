@@ -145,7 +145,7 @@ def scenes(pkg, shown_from):
 ITEMS = 10
 SLOTS = 49
 SLOT_W, SLOT_H = 74, 84
-SLOT_X, SLOT_Y, SLOT_STEP = 926, 226, 280 / 3.0  # three slots a scroll step of 280
+SLOT_X, SLOT_Y, SLOT_STEP = 926, 160, 280 / 3.0  # three slots a scroll step of 280, in the bar's window
 
 
 def item_art(n, s=64):

@@ -7,17 +7,20 @@ In QGame1: the overlays of the game screen, whose pages the hint engine picks an
 holders it puts the marker and the hand (room glows `BGHintpath_mc`, hand pages
 `FreeZoomHintpath_mc`, the back arrow `DownHintpath_mc`, the item hints `InvenHintpath_mc`,
 the note `Hintnot_mc`), the text pages `mcHintContainer`, the inventory's three window markers
-`Hhit1` to `Hhit3` and the free hint bubbles `mcHint_01` to `mcHint_05`.
+`Hhit1` to `Hhit3`, the free hint bubbles `mcHint_01` to `mcHint_05` and the code lock's own
+hint animation `puzhint`.
 
 Every place a hint points at is in TARGETS and ROOM_GLOWS below, beside the objects it names."""
 
-from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, NIGHT, C, S, alpha, circle, polygon, rrect, style)
+from art_level1 import SLOT_H, SLOT_STEP, SLOT_W, SLOT_X, SLOT_Y
+from art_level1_objects import pips
+from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, NIGHT, PARCHMENT, C, S, alpha, circle, polygon, rrect, style)
 from art_tutorial import hand_svg
 from art_widgets import card, coin, dimmer, icon
 
 # Room glow pages (HID 1 .. 10): the rectangle glowed in the room. Pages 1 to 9 are the room's
-# hotspots in the engine's order; page 10 is the lamp's place, where the stick knocks it down.
-LAMP_PLACE = (520, 470, 110, 76)
+# hotspots in the engine's order; page 10 is the lamp's place once the stick knocked it down.
+LAMP_DOWN = (380, 270)
 ROOM_GLOWS = [
     (292, 462, 160, 84),   # 1 zoom2: the stick
     (700, 458, 150, 88),   # 2 zoom6: the skull on the floor
@@ -28,42 +31,42 @@ ROOM_GLOWS = [
     (738, 104, 140, 120),  # 7 zoom5: the safe
     (292, 292, 120, 130),  # 8 zoom8: the cabinet
     (430, 128, 170, 150),  # 9 zoom9: the holder on the door
-    LAMP_PLACE,            # 10 the lamp
+    (LAMP_DOWN[0] - 50, LAMP_DOWN[1] - 45, 100, 90),  # 10 the lamp, fallen onto the cabinet
 ]
 
-# Hand pages (DummyNo 2 .. 15): the point of the object the hand taps.
+# Hand pages (DummyNo 2 .. 15): the point of the object the hand taps (the objects of
+# art_level1_objects.py, where they stand).
 TARGETS = {
-    2: (470, 440),   # zoom2: the stick on the floor
-    3: (420, 420),   # zoom6: the skull
-    4: (470, 300),   # zoom1: the closed chest
-    5: (470, 360),   # zoom1: the book in the open chest
-    6: (470, 330),   # zoom7: the closed drawer
-    7: (470, 360),   # zoom7: the skull in the drawer
-    8: (470, 420),   # zoom13: the box on the sill
-    9: (470, 420),   # zoom13: the skull in the box
-    10: (LAMP_PLACE[0] + LAMP_PLACE[2] / 2, LAMP_PLACE[1] + LAMP_PLACE[3] / 2),  # main1: the lamp
-    11: (470, 310),  # zoom5: the skull in the open safe
-    12: (470, 420),  # zoom8: the candy
-    13: (470, 310),  # zoom9: the filled holder, on to the ring lock
-    14: (470, 300),  # zoom9: the scroll and the bat behind the holder
+    2: (478, 338),   # zoom2: the stick on the floor
+    3: (475, 355),   # zoom6: the skull
+    4: (470, 343),   # zoom1: the closed chest
+    5: (470, 227),   # zoom1: the book in the open chest
+    6: (470, 315),   # zoom7: the closed drawer
+    7: (470, 270),   # zoom7: the skull in the drawer
+    8: (470, 343),   # zoom13: the box on the sill
+    9: (470, 292),   # zoom13: the skull in the box
+    10: LAMP_DOWN,   # main1: the lamp
+    11: (470, 322),  # zoom5: the skull in the open safe
+    12: (470, 422),  # zoom8: the candy
+    13: (477, 443),  # zoom9: the filled holder's way on to the ring lock
+    14: (380, 240),  # zoom9: the scroll (and the bat beside it)
     15: (470, 320),  # iner1: the clue on the scroll
 }
 BACK_ARROW = (470, 552)
 
 # Item hints: the inventory's window positions (the first three slots) and the arrows.
-SLOT_X, SLOT_Y, SLOT_STEP, SLOT_W, SLOT_H = 926, 226, 280 / 3.0, 74, 84
 WINDOW = [(SLOT_X + SLOT_W / 2, SLOT_Y + k * SLOT_STEP + SLOT_H / 2) for k in range(3)]
 ARROW_UP, ARROW_DOWN = (968, 120), (968, 480)
 # Drag-path pages 11 .. 18: where the item goes.
 DRAG_TARGETS = {
-    11: TARGETS[10],   # main1: the stick onto the lamp's place
-    12: (470, 250),    # zoom4: the lamp into the sconce
-    13: (280, 285),    # zoom8: the three hollows, for items 5, 6, 7
-    14: (470, 285),
-    15: (660, 285),
-    16: (330, 310),    # zoom9: the holder's places, for the book, the skull, the candy
-    17: (470, 310),
-    18: (610, 310),
+    11: (380, 160),    # main1: the stick onto the lamp on its hook
+    12: (370, 300),    # zoom4: the lamp into the sconce
+    13: (280, 255),    # zoom8: the three hollows, for items 5, 6, 7
+    14: (470, 255),
+    15: (660, 255),
+    16: (345, 235),    # zoom9: the holder's places, for the book, the skull, the candy
+    17: (470, 235),
+    18: (595, 235),
 }
 
 # Scene frames of the bubbles and where they stand.
@@ -197,6 +200,31 @@ def window_markers(pkg):
     marker = pkg.cls("QGame1.WindowMarker", [S([rrect(-20, -20, 40, 40, 6, alpha(LAMP, 0.0))])],
                      mouse_enabled=False, mouse_children=False, comment="A window position of the inventory.")
     return [C(marker, "Hhit%d" % (k + 1), WINDOW[k][0], WINDOW[k][1], visible=False) for k in range(3)]
+
+
+# The code lock's dials in "zoom5" (the safe's door, art_level1_objects.py) and its code.
+DIALS = [(334 + i * 92, 302) for i in range(4)]
+CODE = [3, 2, 4, 1]
+CODE_STEP = 12  # frames each dial is shown
+
+
+def code_hint(pkg, labels):
+    """puzhint, the code lock's own hint in guided play: idle on frame 1; played from frame 2 a
+    glow goes from dial to dial, each with the die face it must show above it, and round again."""
+    ring = [rrect(-50, -50, 100, 100, 20, alpha(LAMP, 0.15), LAMP, 5)]
+    parts = []
+    for i, ((x, y), n) in enumerate(zip(DIALS, CODE)):
+        frm, to = 2 + i * CODE_STEP, 1 + (i + 1) * CODE_STEP
+        face = [rrect(x - 30, y - 126, 60, 60, 12, PARCHMENT, GOLD, 3)] + pips(n, x - 26, y - 122, 52, INK)
+        parts += [S(ring, "glow", x, y, frm=frm, to=to), S(face, "face", frm=frm, to=to)]
+        # the dials already shown keep a quiet mark
+        for j in range(i):
+            px, py = DIALS[j]
+            parts.append(S([rrect(px - 46, py - 46, 92, 92, 18, None, alpha(LAMP, 0.5), 3)], "shown", frm=frm, to=to))
+    cls = pkg.cls("QGame1.puzhint", parts, frames=1 + len(CODE) * CODE_STEP, auto_play=False, mouse_enabled=False,
+                  mouse_children=False, comment="The code lock's hint: each dial in turn with the face it must show.")
+    z5 = labels["zoom5"]
+    return [C(cls, "puzhint", frm=z5, to=z5)]
 
 
 def bubbles(pkg, labels):

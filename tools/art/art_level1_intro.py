@@ -7,7 +7,7 @@ over in ("HandOverLanguageTextNoTouch")."""
 
 from art_images import door_leaf, door_light, key_art, startup_background
 from art_level1 import item_art, room_furniture
-from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, PARCHMENT, SHADE, STONE, C, I, S, alpha, circle,
+from art_lib import (CREAM, DUSK, GOLD, INK, LAMP, MIST, NIGHT, STONE, C, I, S, alpha, circle,
                      ellipse, polygon, rect, rrect, star, style)
 from art_tutorial import hand_svg
 from art_widgets import button, card, dimmer, icon
@@ -50,13 +50,15 @@ def rain(pkg):
             x = col * 76 + (row * 29) % 76
             y = row * 75 - 75 + (col * 17) % 40
             streaks.append(polygon([(x, y), (x + 2, y), (x - 8, y + 28), (x - 10, y + 28)], alpha(MIST, 0.35)))
-    return pkg.cls("QGame1.IntroRain", [S(streaks, "drops", to=8, keys=[{"frame": 1, "y": -75}, {"frame": 8, "y": -9}])],
-                   frames=8, auto_play=True, mouse_enabled=False, mouse_children=False, comment="Rain, looping.")
+    fall = [{"frame": 1, "y": -75}, {"frame": 8, "y": -9}]
+    return pkg.cls("QGame1.IntroRain", [S(streaks, "drops", to=8, keys=fall)], frames=8, auto_play=True,
+                   mouse_enabled=False, mouse_children=False, comment="Rain, looping.")
 
 
 def flash(frm, peak, to):
     return S([rect(0, 0, 1024, 600, "#e6eeff")], "lightning", frm=frm, to=to,
-             keys=[{"frame": frm, "alpha": 0}, {"frame": peak, "alpha": 0.75, "ease": "quadOut"}, {"frame": to, "alpha": 0}])
+             keys=[{"frame": frm, "alpha": 0}, {"frame": peak, "alpha": 0.75, "ease": "quadOut"},
+                   {"frame": to, "alpha": 0}])
 
 
 def intro(pkg):
@@ -167,10 +169,10 @@ def pictures(pkg):
                                           rrect(592, 200, 96, 48, 24, STONE, alpha(CREAM, 0.85), 3),
                                           polygon([(622, 214), (640, 230), (658, 214), (658, 222), (640, 238),
                                                    (622, 222)], CREAM)]
-    use = [rrect(360, 128, 74, 84, 14, alpha(DUSK, 0.9), alpha(GOLD, 0.6), 2), polygon([(450, 176), (560, 150), (560, 138), (590, 158), (560, 178), (560, 166),
-                                        (452, 186)], GOLD),
-                               rrect(600, 120, 80, 110, 10, "#56617d", "#2b3247", 3),
-                               ellipse(612, 140, 56, 40, "#1b1410")]
+    use = [rrect(360, 128, 74, 84, 14, alpha(DUSK, 0.9), alpha(GOLD, 0.6), 2),
+           polygon([(450, 176), (560, 150), (560, 138), (590, 158), (560, 178), (560, 166), (452, 186)], GOLD),
+           rrect(600, 120, 80, 110, 10, "#56617d", "#2b3247", 3),
+           ellipse(612, 140, 56, 40, "#1b1410")]
     guide = [circle(512, 176, 64, alpha(LAMP, 0.12)), circle(512, 176, 44, alpha(LAMP, 0.2)),
              circle(512, 176, 24, alpha(LAMP, 0.35))]
     out = {2: [S(welcome, "picture", frm=2, to=2)],

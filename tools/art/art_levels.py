@@ -7,7 +7,7 @@ they are placed (the app's bundle or the asset server)."""
 
 from art_lib import (CREAM, DUSK, GOLD, GOLD_DARK, INK, LAMP, MIST, NIGHT, SHADE, STONE, C, Package, S, T, alpha,
                      circle, ellipse, polygon, rect, rrect, star, style)
-from art_widgets import card, icon
+from art_widgets import card, icon, round_button
 import art_level1
 import art_level1_hints
 import art_level1_intro
@@ -207,10 +207,14 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         C(door, "door", 430, 128, frm=21, to=21),
         S([rect(0, 0, 1024, 600, shade)], "view", frm=22, to=39),
     ]
+    # The stand-ins' video solution of their one puzzle, the door.
+    if number != 1:
+        scene.append(C(round_button(pkg, name + ".VideoButton", 76, "video", "stone"), "videoBtn", 140, 326,
+                       frm=21, to=21))
     # Level 1's own scenes: the room's furniture and hotspots (over the door), the close-ups.
     if number == 1:
         scene += art_level1.scenes(pkg, LABELS["main1"])
-        scene += art_level1_hints.bubbles(pkg, LABELS)
+        scene += art_level1_hints.bubbles(pkg, LABELS) + art_level1_hints.code_hint(pkg, LABELS)
     scene += [
         # end text and completion
         S(end_art, "endart", frm=40, to=40),
@@ -229,7 +233,7 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         H("congUI", frm=41, to=41),
     ]
     if number == 1:
-        scene.append(H("pobjMc", 963, 268, frm=g, to=40))  # where a picked-up item flies
+        scene.append(H("pobjMc", 963, 202, frm=g, to=40))  # where a picked-up item flies
         # the intro, the start prompt's text and the tutorial, over the rooms and the HUD
         scene += art_level1_intro.game_screen(pkg, g, 39)
     scene += level_title(pkg, number, 38)

@@ -158,7 +158,8 @@ def moregame_icon_panel(table):
     pkg.cls("moregame_icon_mc", [C(game, "art"),
                                  C(pkg.text("title.moregames", style(20, CREAM, "center", True, False, 150),
                                             pkg.lt_nt()), "txt", -27, 106)],
-            mouse_children=False, comment="Opens another game of ours in the store when tapped.")
+            mouse_children=False, behaviour="MoreGamesIcon",
+            comment="Opens another game of ours in the store when tapped.")
     return pkg
 
 

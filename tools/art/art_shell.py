@@ -2,8 +2,10 @@
 frames, with the clips the shell drives placed over the frames where they exist and the empty
 holders that the screens fill with panels."""
 
+import art_shell_bonus as bonus
 import art_shell_dialogs as dialogs
 import art_shell_logo as logo
+import art_shell_news as news
 import art_shell_privacy as privacy
 import art_shell_signin as signin
 import art_shell_rating as rating
@@ -93,6 +95,8 @@ def build(table):
     debug_text = pkg.cls("ShellDebugText", [T("", style(16, MIST, "left", False, True, 640, 160), "txt")],
                          mouse_enabled=False, mouse_children=False, comment="inftxt: the debug lines.")
     privacy_popup = privacy.privacy_popup(pkg)
+    news_panel = news.news_panel(pkg)
+    askpanel = news.ask_panel(pkg)
 
     bg_logo = pkg.image("logo_bg.svg", logo_background())
     bg_start = pkg.image("startup_bg.svg", startup_background())
@@ -142,6 +146,8 @@ def build(table):
         # over the title, the gallery and the level page: the help and coin panels' holders
         C(h, "Hmc1", frm=9, to=11), C(h, "earnmc1", frm=9, to=11), C(h, "Vmc1", frm=9, to=11),
         C(h, "Smc1", frm=9, to=11), C(h, "Wmc1", frm=9, to=11),
+        # the level bonus over the level-complete screen
+        C(bonus.level_bonus(pkg), "levelBonus", **_on(11)),
     ] + dialogs.corner(pkg) + [
         C(ads, "adspanel", frm=8, to=20),
         C(wait, "consentrtpopup", frm=8, to=20),
@@ -151,6 +157,8 @@ def build(table):
         C(contact_page, "contactPage", visible=False, frm=8, to=20),
         C(exit_panel, "exit_panel", frm=8, to=20),
         C(update, "updatepop", visible=False, frm=2, to=20),
+        C(news_panel, "news_panel", visible=False, frm=9, to=10),
+        C(askpanel, "askpanel", frm=3, to=20),
     ] + signin.placements(pkg) + [
         C(pause, "popupMc", frm=1, to=20),
         T("", style(18, MIST, "left", False, False, 240), "VerTxt", 52, 570, frm=2, to=20),

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import art_kit  # noqa: E402
 import art_panels  # noqa: E402
 import art_shell  # noqa: E402
+import art_shell_news  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -33,7 +34,8 @@ def main():
     with open(args.texts, encoding="utf-8") as f:
         table = json.load(f)
 
-    packages = [art_shell.build(table), art_kit.build(table)] + art_panels.build_all(table)
+    packages = [art_shell.build(table), art_kit.build(table)] + art_panels.build_all(table) + \
+        [art_shell_news.promotion_package(table)]
     missing = {}
     for pkg in packages:
         pkg.write(args.assets)

@@ -123,7 +123,13 @@ HintFacts HintEngine::facts() const {
     f.data = &game_.data();
     f.stateOf = [this](std::string_view clip) {
         auto* c = overlay(clip);
-        return c ? c->currentLabel() : std::string();
+        if (!c) return std::string();
+        // A clip shows its first state only on that state's own frame: a clip that has played
+        // on from it (the lamp knocked off its hook, a box opening) is past it, though no later
+        // label has come yet.
+        std::string label = c->currentLabel();
+        if (label == "a1" && c->currentFrame() != c->frameOfLabel("a1")) label.clear();
+        return label;
     };
     for (std::size_t i = 1; i < main1Arr.size(); ++i) {
         auto hotspot = game_.findByPath("zoom" + std::string(main1Arr[i]));
@@ -167,6 +173,7 @@ void HintEngine::show(const HintChoice& c) {
             return;
         case HintForm::BackArrow:
             freeOverlay(kBackPages, 2);
+            pointAtTheWayBack();
             if (tutorialRuns()) game_.closecheck = true;
             return;
         case HintForm::LockAnimation:
@@ -285,6 +292,20 @@ void HintEngine::ringButtonsMade() {
     if (auto paid = game_.findByPath("PHcont.Phint_btn")) {
         paid->addEventListener(EventType::Press, "hint", [this](const Event&) { NewHintShow_Fun(); });
     }
+}
+
+void HintEngine::pointAtTheWayBack() {
+    auto* page = overlay(kBackPages);
+    if (!page) return;
+    page->setPosition(0, 0);
+    // The examine view is left by its close button, not by a back arrow: the glow and its
+    // hand move over to it.
+    auto close = game_.currentLabel() == GameMc_1::kExamineView ? game_.findByPath("closeBtn") : nullptr;
+    auto mark = page->getChildByName("mcHintVis");
+    if (!close || !mark || !close->visibleOnStage()) return;
+    const auto b = close->stageBounds();
+    const display::Point at = mark->localToGlobal({0, 0});
+    page->setPosition(b.x + b.width / 2 - at.x, b.y + b.height / 2 - at.y);
 }
 
 void HintEngine::UpdateValues() {

@@ -90,6 +90,7 @@ private:
     void show(const HintChoice& choice);
     void glowHotspot();
     void freeOverlay(std::string_view name, int page);
+    void pointAtTheWayBack();
     void showNote();
     void itemHint();
     int dragPath() const;

@@ -22,9 +22,10 @@ using runtime::kInventorySlots;
 namespace {
 
 constexpr const char* kSlots = "mcContent.mcContainer";
-// The strip's window in the inventory bar (stage units): slots outside it are not drawn.
-constexpr double kWindowTop = 222;
-constexpr double kWindowBottom = 522;
+// The strip's window in the inventory bar (stage units, the bar's own frame between its two
+// arrows): slots outside it are not drawn.
+constexpr double kWindowTop = 154;
+constexpr double kWindowBottom = 446;
 
 }  // namespace
 
