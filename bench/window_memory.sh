@@ -18,7 +18,7 @@ launches=(
   "first launch, language screen|-|visit_first_launch.txt"
   "title, exit dialog, pause popup|LangEnter=true|visit_title.txt"
   "gallery, story, settings, privacy, how to play|-|visit_screens.txt"
-  "level 1 played through to its end|Game1={\"saved\":\"saved\",\"tutovar\":true,\"promo_var\":true,\"labelname\":\"main1\"}|../../tests/scenarios/level1_play_through.txt"
+  "level 1 played through to its end|Game1={\"saved\":\"saved\",\"tutovar\":true,\"starttuto\":true,\"open1\":true,\"promo_var\":true,\"labelname\":\"main1\"}|../../tests/scenarios/level1_play_through.txt"
 )
 
 declare -A peaks

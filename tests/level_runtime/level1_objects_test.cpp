@@ -1,59 +1,18 @@
 // Level 1's scene objects on the real QGame1 package: the boxes, the receptacles, the code
-// lock, the two holders filled in every order, the ring puzzle with its skip and video
-// buttons, what leaving a scene in the middle of each animation leaves behind, and the resume
-// in every scene.
+// lock, the two holders filled in every order, what leaving a scene in the middle of each
+// animation leaves behind, and the resume in every scene. The ring lock has a file of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
-#include "level/objects/ring_puzzle.h"
 #include "level/runtime/exit_door.h"
-#include "level_runtime/level1_fixture.h"
+#include "level_runtime/level1_objects_fixture.h"
 
 namespace qv::level::test {
 namespace {
 
 using record::Map;
-using objects::RingPuzzle;
-
-constexpr time::Millis kFrame = 42;  // one frame at 24 per second, and a little
-
-class Objects : public Level1Fixture {
-protected:
-    // Picks up item `id` as its object would and lets the flight end.
-    void give(int id) {
-        ASSERT_TRUE(game().clickFunction(id, "obj_taken" + std::to_string(id), {400, 300}));
-        advance(level1::GameMc_1::kFlight + level1::GameMc_1::kGrow + 50);
-    }
-    // The slot holding item `id`, or 0.
-    int slotOf(int id) const {
-        for (int k = 1; k <= runtime::kInventorySlots; ++k) {
-            if (game().itemIn(k) == id) return k;
-        }
-        return 0;
-    }
-    // Drags item `id` from its slot and lets go over the centre of `path`.
-    void use(int id, const std::string& path) {
-        const int k = slotOf(id);
-        ASSERT_NE(k, 0) << "item " << id << " is not held";
-        auto target = find(path);
-        ASSERT_NE(target, nullptr) << path;
-        const auto b = target->stageBounds();
-        game().downFun(*game().slot(k));
-        game().upFun({b.x + b.width / 2, b.y + b.height / 2});
-    }
-    int frameOf(const std::string& path) const {
-        auto c = clip(path);
-        return c ? c->currentFrame() : -1;
-    }
-    bool shown(const std::string& path) const {
-        auto o = find(path);
-        return o && o->visibleOnStage();
-    }
-    void go(const std::string& label) { scene().gotoAndStop(label); }
-    RingPuzzle& rings() const { return *std::dynamic_pointer_cast<RingPuzzle>(find("ringpuz")); }
-};
 
 // ---------------------------------------------------------------- boxes and free items
 
@@ -234,6 +193,33 @@ TEST_F(CodeLock, EveryVisitStartsFromOneAndOnlyTheRightCodeAfterTheLampOpensIt) 
     EXPECT_EQ(frameOf("lockstate"), clip("lockstate")->totalFrames());
 }
 
+TEST_F(CodeLock, LeftDuringItsOpeningItReleasesTheInputAndStandsOpenOnTheNextVisit) {
+    for (bool levelGoes : {false, true}) {
+        SCOPED_TRACE(levelGoes ? "the level goes" : "a hint leads away");
+        play({{"i_hit4", true}});
+        go("zoom5");
+        setCode({3, 2, 4, 1});
+        tap("lock1");
+        advance(kFrame * 2);
+        ASSERT_TRUE(scene().state().locked());
+        if (levelGoes) {
+            removeLevel();
+            play({{"i_hit4", true}, {"puzzlesolved3", true}, {"labelname", "zoom5"}});
+        } else {
+            go("main1");
+            EXPECT_FALSE(scene().state().locked());
+            advance(2000);
+            go("zoom5");
+        }
+        EXPECT_FALSE(scene().state().locked());
+        EXPECT_EQ(frameOf("puz5"), 7);
+        EXPECT_TRUE(shown("puz5.obj5"));
+        tap("puz5.obj5");
+        EXPECT_TRUE(game().data().obj_taken[5]);
+        removeLevel();
+    }
+}
+
 TEST_F(CodeLock, TheLampBlinksWhileShutAndTheLockButtonWaitsForADial) {
     play({{"i_hit4", true}});
     go("zoom5");
@@ -340,186 +326,6 @@ TEST_F(Objects, AResumeBetweenTheHolderAndTheRingLockLeadsBackToTheRingLock) {
     EXPECT_EQ(scene().currentLabel(), "zoom12");
 }
 
-// ---------------------------------------------------------------- the ring puzzle
-
-TEST_F(Objects, TheRingsStandOnWholeStepsAndKeepTheirRange) {
-    EXPECT_EQ(RingPuzzle::rotationOf(0), 0);
-    EXPECT_EQ(RingPuzzle::rotationOf(3), 180);
-    EXPECT_EQ(RingPuzzle::rotationOf(4), -120) << "180° turned by +60° stands at -120°";
-    EXPECT_EQ(RingPuzzle::rotationOf(-1), -60);
-    EXPECT_EQ(RingPuzzle::rotationOf(13), 60);
-    play();
-    go("zoom12");
-    EXPECT_EQ(clip("ringpuz.r1")->rotation(), 120);
-    EXPECT_EQ(clip("ringpuz.r2")->rotation(), 120);
-    EXPECT_EQ(clip("ringpuz.r3")->rotation(), 60);
-    // Turning without a ring chosen turns nothing and leaves the input free.
-    tap("ringpuz.turn1");
-    EXPECT_FALSE(scene().state().locked());
-    tap("ringpuz.d3");
-    EXPECT_TRUE(clip("ringpuz.r3")->glow().has_value());
-    EXPECT_FALSE(clip("ringpuz.r1")->glow().has_value());
-    for (int n = 0; n < 4; ++n) {
-        tap("ringpuz.turn1");
-        EXPECT_TRUE(scene().state().locked());
-        advance(RingPuzzle::kTurn / 2);
-        tap("ringpuz.turn1");  // during a turn: nothing
-        game().upFun({0, 0});
-        advance(RingPuzzle::kTurn / 2 + kFrame);
-        EXPECT_FALSE(scene().state().locked());
-    }
-    EXPECT_EQ(rings().steps(3), 5);  // 1 + 4, not more
-    EXPECT_EQ(clip("ringpuz.r3")->rotation(), -60);
-    tap("ringpuz.rst");
-    EXPECT_EQ(clip("ringpuz.r3")->rotation(), 60);
-    EXPECT_EQ(rings().selected(), 0);
-    EXPECT_FALSE(clip("ringpuz.r3")->glow().has_value());
-}
-
-class RingLock : public Objects {
-protected:
-    void turnDown(int ring, int times) {
-        tap("ringpuz.d" + std::to_string(ring));
-        for (int n = 0; n < times; ++n) {
-            tap("ringpuz.turn2");
-            advance(RingPuzzle::kTurn + kFrame);
-        }
-    }
-    void solve() {
-        turnDown(1, 2);
-        turnDown(2, 2);
-        turnDown(3, 1);
-    }
-    void filled() {
-        play({{"obj_hit1", true}, {"obj_hit2", true}, {"obj_hit3", true}, {"puzzlesolved7", true},
-              {"labelname", "zoom12"}});
-    }
-};
-
-TEST_F(RingLock, TheShortestSolutionSolvesItThePanelShowsAndThreeSecondsLaterTheHolderOpens) {
-    filled();
-    ASSERT_EQ(scene().currentLabel(), "zoom12");
-    EXPECT_FALSE(shown("scrollMc"));
-    EXPECT_TRUE(shown("scont.btnskip"));
-    EXPECT_TRUE(shown("vcont.btnvideo"));
-    turnDown(1, 2);
-    turnDown(2, 2);
-    tap("ringpuz.d3");
-    tap("ringpuz.turn2");
-    advance(RingPuzzle::kTurn - 10);
-    EXPECT_FALSE(record().has("num4_Corrected")) << "tested when the turn ends";
-    EXPECT_FALSE(shown("puzzC_UI.puzzComp_UI"));
-    advance(kFrame + 10);  // the turn ends on the first frame at or after 0.7 s
-    EXPECT_TRUE(record()["num4_Corrected"].asBool());
-    EXPECT_FALSE(shown("scont.btnskip"));
-    advance(RingPuzzle::kPanelDelay);
-    EXPECT_TRUE(shown("puzzC_UI.puzzComp_UI"));
-    EXPECT_TRUE(shown("scrollMc"));
-    // Inert meanwhile.
-    tap("ringpuz.d1");
-    tap("ringpuz.turn1");
-    EXPECT_EQ(rings().steps(1), 0);
-    advance(RingPuzzle::kMoveOnDelay - RingPuzzle::kPanelDelay - 2 * kFrame);
-    EXPECT_EQ(scene().currentLabel(), "zoom12");
-    advance(2 * kFrame);
-    EXPECT_EQ(scene().currentLabel(), "zoom9");
-    EXPECT_FALSE(shown("puzzC_UI.puzzComp_UI"));
-    EXPECT_EQ(clip("puz9")->currentLabel(), "a3");
-    tap("puz9.obj9");
-    advance(1000);
-    EXPECT_TRUE(shown("puz9.zoom9"));
-    tap("puz9.obj10");
-    EXPECT_FALSE(shown("puz9.zoom9"));
-    advance(1000);
-    go("zoom12");  // entered again: the start position
-    EXPECT_EQ(clip("ringpuz.r1")->rotation(), 120);
-}
-
-TEST_F(RingLock, LeavingDuringTheThreeSecondsCancelsTheMoveAndTakesTheButtonsAway) {
-    filled();
-    solve();
-    advance(100);
-    go("main1");  // as a hint does; the back arrow is the other way out
-    EXPECT_FALSE(shown("puzzC_UI.puzzComp_UI"));
-    EXPECT_TRUE(shown("scrollMc"));
-    EXPECT_TRUE(shown("ZelUI"));
-    advance(5000);
-    EXPECT_EQ(scene().currentLabel(), "main1") << "no late jump to zoom9";
-    EXPECT_FALSE(find("Puzzleskip"));
-}
-
-TEST_F(RingLock, LeavingDuringATurnReleasesTheLockAndTheNextVisitStartsAfresh) {
-    filled();
-    tap("ringpuz.d1");
-    tap("ringpuz.turn2");
-    ASSERT_TRUE(scene().state().locked());
-    go("zoom9");  // the only ways out while locked: a hint, the level going
-    EXPECT_FALSE(scene().state().locked());
-    advance(2000);
-    go("zoom12");
-    EXPECT_EQ(clip("ringpuz.r1")->rotation(), 120);
-    EXPECT_FALSE(rings().turning());
-    // And the level going mid-turn, then resumed.
-    tap("ringpuz.d1");
-    tap("ringpuz.turn2");
-    removeLevel();
-    filled();
-    EXPECT_FALSE(scene().state().locked());
-    EXPECT_EQ(clip("ringpuz.r1")->rotation(), 120);
-}
-
-TEST_F(RingLock, SolvedBeforeTheHolderIsFilledTheHolderOpensWithoutAskingAgain) {
-    play();
-    tap("zoom12");  // the room's hotspot reaches the ring lock early
-    solve();
-    advance(RingPuzzle::kMoveOnDelay);
-    ASSERT_EQ(scene().currentLabel(), "zoom9");
-    for (int id : {1, 2, 8}) give(id);
-    for (int id : {1, 2, 8}) use(id, "puz9");
-    advance(200 + kFrame * 8);
-    EXPECT_EQ(scene().currentLabel(), "zoom9");
-    EXPECT_EQ(clip("puz9")->currentLabel(), "a3");
-    EXPECT_TRUE(shown("puz9.obj9"));
-}
-
-TEST_F(RingLock, TheSkipAsksFirstAndYesSolvesItForFreeEvenWhenSolved) {
-    for (bool solvedBefore : {false, true}) {
-        SCOPED_TRACE(solvedBefore);
-        filled();
-        if (solvedBefore) game().data().num_Corrected[4] = true;
-        const int coins = bridge.coins;
-        press("scont.btnskip");
-        ASSERT_NE(find("Puzzleskip"), nullptr);
-        press("Puzzleskip.btn2");
-        EXPECT_EQ(find("Puzzleskip"), nullptr);
-        EXPECT_EQ(scene().currentLabel(), "zoom12");
-        press("scont.btnskip");
-        press("Puzzleskip.btn1");
-        EXPECT_EQ(find("Puzzleskip"), nullptr);
-        EXPECT_TRUE(record()["num4_Corrected"].asBool());
-        EXPECT_EQ(scene().currentLabel(), "zoom9");
-        EXPECT_TRUE(shown("scrollMc"));
-        EXPECT_EQ(clip("puz9")->currentLabel(), "a3");
-        EXPECT_EQ(bridge.coins, coins);
-        removeLevel();
-    }
-}
-
-TEST_F(RingLock, TheDialogGoesWithTheSceneAndTheVideoButtonOpensThePuzzlesPage) {
-    filled();
-    press("scont.btnskip");
-    ASSERT_NE(find("Puzzleskip"), nullptr);
-    go("main1");
-    EXPECT_EQ(find("Puzzleskip"), nullptr);
-    EXPECT_TRUE(shown("scrollMc"));
-    tap("zoom12");
-    const int coins = bridge.coins;
-    press("vcont.btnvideo");
-    EXPECT_EQ(host.log.back(), "skippuzzlefun 1 1") << "the ring lock's own page, free on level 1";
-    EXPECT_EQ(scene().currentLabel(), "zoom12");
-    EXPECT_EQ(bridge.coins, coins);
-}
-
 // ---------------------------------------------------------------- the exit door and resumes
 
 TEST_F(Objects, LeavingDuringTheDoorsOpeningComesBackToTheOpenDoor) {
@@ -548,6 +354,9 @@ TEST_F(Objects, EveryObjectComesBackInItsStateAfterAResumeInAnyScene) {
         {"main1", {{"puz2", 4}, {"puz5", 7}, {"puz4", 9}}},
         {"zoom13", {{"puz13", 2}}},
         {"zoom1", {{"puz1", 5}}},
+        {"zoom2", {{"item3", 1}}},
+        {"zoom6", {{"item6", 1}}},
+        {"zoom7", {{"puz7", 1}}},
         {"zoom4", {{"puz4", 9}}},
         {"zoom5", {{"puz5", 7}, {"lock1", 2}}},
         {"zoom8", {{"puz8", 1}}},
@@ -570,6 +379,8 @@ TEST_F(Objects, EveryObjectComesBackInItsStateAfterAResumeInAnyScene) {
             }
             if (std::string_view(label) == "zoom1") EXPECT_TRUE(shown("puz1.obj2")) << "not taken yet";
             if (std::string_view(label) == "zoom13") EXPECT_FALSE(shown("puz13.obj1"));
+            if (std::string_view(label) == "zoom2") EXPECT_FALSE(shown("item3.obj3"));
+            if (std::string_view(label) == "zoom6") EXPECT_FALSE(shown("item6.obj6"));
             EXPECT_EQ(game().itemIn(1), 1) << "the inventory as checked against the flags";
             EXPECT_FALSE(scene().state().locked());
             removeLevel();

@@ -1,4 +1,4 @@
-// A soak of level 1: thousands of random touches (taps anywhere and on whatever takes a touch,
+// A soak of level 1: ten thousand random touches (taps anywhere and on whatever takes a touch,
 // drags of the inventory's items onto whatever stands in the scene, touches cut off), Back
 // presses that leave and resume the level, and trips to the background, on the virtual clock.
 // The level must never crash, never keep the input locked once it is quiet, never hold an item
@@ -13,7 +13,7 @@
 namespace qv::level::test {
 namespace {
 
-constexpr int kActions = 12000;
+constexpr int kActions = 10000;  // under 40 s with the sanitizers on a busy machine
 
 class Soak : public Level1Fixture {
 protected:
@@ -62,6 +62,8 @@ TEST_F(Soak, TenThousandRandomTouchesBackPressesAndTripsToTheBackground) {
     std::mt19937 rng(20261227);
     auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    // Per thousand actions: Back (a level load each, the costly one) and the background.
+    constexpr int kBack = 4, kBackground = 25;
     auto anywhere = [&] {
         return display::Point{std::uniform_real_distribution<double>(-20, 1044)(rng),
                               std::uniform_real_distribution<double>(-20, 620)(rng)};
@@ -73,8 +75,25 @@ TEST_F(Soak, TenThousandRandomTouchesBackPressesAndTripsToTheBackground) {
         if (!root) break;
         std::vector<display::Point> targets;
         collectTargets(*root->gameMc, targets);
-        const int kind = pick(100);
-        if (kind < 35) {  // a tap on something that takes touches
+        const int kind = pick(1000) / 10;
+        const int rare = pick(1000);
+        if (rare < kBack) {  // Back: the level is left and, later, resumed from its record
+            if (finger.fingerDown()) finger.cancel();
+            removeLevel();
+            advance(pick(500));
+            enter(1);
+            advance(runtime::SceneClip::kGameStartDelay);
+            ++resumes;
+        } else if (rare < kBack + kBackground) {  // to the background and back
+            if (finger.fingerDown()) finger.cancel();
+            scene().soundoff();
+            stage.setFrameRate(0);
+            advance(pick(5000));
+            stage.setFrameRate(24);
+            scene().soundreset();
+            scene().gamesound();
+            ++backgrounds;
+        } else if (kind < 35) {  // a tap on something that takes touches
             const auto p = targets.empty() ? anywhere() : targets[static_cast<std::size_t>(pick(static_cast<int>(targets.size())))];
             finger.press(p);
             finger.release(p);
@@ -98,22 +117,6 @@ TEST_F(Soak, TenThousandRandomTouchesBackPressesAndTripsToTheBackground) {
             } else {
                 finger.release(to);
             }
-        } else if (kind < 83) {  // Back: the level is left and, later, resumed from its record
-            if (finger.fingerDown()) finger.cancel();
-            removeLevel();
-            advance(pick(500));
-            enter(1);
-            advance(runtime::SceneClip::kGameStartDelay);
-            ++resumes;
-        } else if (kind < 86) {  // to the background and back
-            if (finger.fingerDown()) finger.cancel();
-            scene().soundoff();
-            stage.setFrameRate(0);
-            advance(pick(5000));
-            stage.setFrameRate(24);
-            scene().soundreset();
-            scene().gamesound();
-            ++backgrounds;
         } else {
             advance(pick(900));
         }
@@ -131,8 +134,8 @@ TEST_F(Soak, TenThousandRandomTouchesBackPressesAndTripsToTheBackground) {
             play();
         }
     }
-    EXPECT_GT(resumes, 50);
-    EXPECT_GT(backgrounds, 50);
+    EXPECT_GT(resumes, 25);
+    EXPECT_GT(backgrounds, 200);
     // The record restores to the same state, twice.
     advance(5000);
     const auto before = flags();

@@ -93,10 +93,8 @@ public:
     std::shared_ptr<display::DisplayObject> part(std::string_view path) const override { return findByPath(path); }
     void clearHintOverlays() override { GlowVisFalseFun(); }
     void holdInput(bool on) override;
-    bool inputHeld() const override { return objectHold_; }
     void allowAutoHints(bool on) override { hintcheck = on; }
     void markHintSlotSeen(int slot) override;
-    void playSound(const std::string& base) override { playsound(base); }
     void goToScene(std::string_view label) override;
     runtime::SceneTimers& sceneTimers() override;
 

@@ -80,10 +80,8 @@ public:
     virtual void clearHintOverlays() = 0;
     // The input lock held by an object; released by the scene if the object goes first.
     virtual void holdInput(bool on) = 0;
-    virtual bool inputHeld() const = 0;
     virtual void allowAutoHints(bool on) = 0;
     virtual void markHintSlotSeen(int slot) = 0;
-    virtual void playSound(const std::string& base) = 0;
     virtual void goToScene(std::string_view label) = 0;
     // The scene's own timers, cancelled whenever the scene is left or the level goes.
     virtual runtime::SceneTimers& sceneTimers() = 0;
