@@ -29,33 +29,33 @@ struct ItemSpec {
 
 struct ObjectSpec {
     // The scene where the object is played; anywhere else it is a view that only shows state.
-    std::string scene;
+    std::string scene{};
     // The flag that says the object's step is done: a box's or lock's "puzzlesolvedN", a
     // receptacle's use flag, a holder's "puzzlesolvedN", the ring puzzle's "num4_Corrected".
-    std::string flag;
+    std::string flag{};
     int openFrame = 0;  // a box's or lock's open frame; 0: the clip's last frame
-    std::vector<ItemSpec> items;
-    std::string bubble;      // the hint bubble hidden at frame 2 (empty for none)
+    std::vector<ItemSpec> items{};
+    std::string bubble{};    // the hint bubble hidden at frame 2 (empty for none)
     bool variantA = false;   // see each kind
     bool clearsHints = false;  // a box: the tap clears the hint overlays
     // Code lock: the dial pages of the solution, and the flag without which it is refused.
-    std::vector<int> code;
-    std::string needs;
+    std::vector<int> code{};
+    std::string needs{};
     // Holder: per slot the use flag and the image child; the flag whose set state opens it
     // (a ring puzzle solved) and the scene its filling leads to when that flag is not set.
     struct Slot {
-        std::string flag;
-        std::string image;
+        std::string flag{};
+        std::string image{};
     };
-    std::vector<Slot> slots;
-    std::string opens;
-    std::string leadsTo;
+    std::vector<Slot> slots{};
+    std::string opens{};
+    std::string leadsTo{};
     // The object's own control that is hidden once every item it offers is taken.
-    std::string spentControl;
+    std::string spentControl{};
     // Receptacle: the hotspot its last frame hides in the room once `hideNeeds` is set too,
     // and the hint slot its last frame marks as seen (0 for none).
-    std::string hides;
-    std::string hideNeeds;
+    std::string hides{};
+    std::string hideNeeds{};
     int hintSlot = 0;
 };
 
