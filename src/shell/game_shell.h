@@ -3,11 +3,8 @@
 // levels and the bridge reach as their host. It is a hub: each area's state and work live in
 // a class of its own (the state record, the start-up chain, the consent gate, the UI
 // packages, class lookup, the screens, the coins and the rewarded videos, the lifecycle, the
-// level packages, entering and leaving a level, its completion), and GameShell
-// offers their members under the game's own names and forwards them.
-//
-// Operations of areas still to come are members already, so that the start-up chain calls
-// them at their places; they do nothing yet (see "Still to come" below and docs/shell.md).
+// level packages, entering and leaving a level, its completion, the online services), and
+// GameShell offers their members under the game's own names and forwards them.
 #pragma once
 
 #include <functional>
@@ -398,7 +395,7 @@ public:
     void TweetJrv() { rating_->contact().TweetJrv(); }
     void WatsappJrv() { rating_->contact().WatsappJrv(); }
 
-    // ---- Still to come: operations of later areas, called at their places; nothing yet.
+    // The start-up's set-up of the device's service extensions: a desktop has none.
     void initServiceExtensions() {}
     // The level being played; 1 until levels are entered.
     int ssst() const override { return ssst_; }

@@ -1,5 +1,5 @@
-// The start-up steps; see startup_chain.h. Work that belongs to areas still to come is called
-// at its place through the shell, where it does nothing yet.
+// The start-up steps; see startup_chain.h. Work that belongs to other areas is called at its
+// place through the shell.
 #include "shell/startup_chain.h"
 
 #include "shell/game_shell.h"

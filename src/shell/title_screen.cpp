@@ -1,6 +1,6 @@
-// The title screen; see title_screen.h. Work of areas still to come (the hint panel's
-// state, the earn-coins panel's texts and references, the level bonus, the help pages, the
-// gift) is called at its step through the shell, where it does nothing yet.
+// The title screen; see title_screen.h. The work of other areas (the hint panel's state, the
+// earn-coins panel's texts and references, the level bonus, the help pages, the gift) is
+// called at its step through the shell.
 #include "shell/title_screen.h"
 
 #include <functional>

@@ -173,7 +173,7 @@ TEST_F(CodeLock, EveryVisitStartsFromOneAndOnlyTheRightCodeAfterTheLampOpensIt) 
         tap("lock1");
         EXPECT_EQ(game().data().puzzlesolved[3], c.opens);
         EXPECT_EQ(scene().state().locked(), c.opens) << "the opening holds the lock";
-        if (!c.opens) EXPECT_EQ(frameOf("puz5"), 1);
+        if (!c.opens) { EXPECT_EQ(frameOf("puz5"), 1); }
     }
     EXPECT_TRUE(record()["puzzlesolved3"].asBool());
     EXPECT_EQ(frameOf("lock1"), 2);
@@ -254,7 +254,7 @@ TEST_F(Objects, TheCabinetShowsTheSkullsPlacedSoFarInEveryOrderAndOpensAfterTheT
             go("zoom8");
             for (int s : {5, 6, 7}) {
                 const bool in = std::find(placed.begin(), placed.end(), s) != placed.end();
-                if (placed.size() < 3) EXPECT_EQ(shown("puz8.i" + std::to_string(s)), in) << s;
+                if (placed.size() < 3) { EXPECT_EQ(shown("puz8.i" + std::to_string(s)), in) << s; }
             }
         }
         EXPECT_TRUE(record()["puzzlesolved6"].asBool());
@@ -377,10 +377,10 @@ TEST_F(Objects, EveryObjectComesBackInItsStateAfterAResumeInAnyScene) {
                 EXPECT_TRUE(shown("puz8.i6"));
                 EXPECT_FALSE(shown("puz8.i7"));
             }
-            if (std::string_view(label) == "zoom1") EXPECT_TRUE(shown("puz1.obj2")) << "not taken yet";
-            if (std::string_view(label) == "zoom13") EXPECT_FALSE(shown("puz13.obj1"));
-            if (std::string_view(label) == "zoom2") EXPECT_FALSE(shown("item3.obj3"));
-            if (std::string_view(label) == "zoom6") EXPECT_FALSE(shown("item6.obj6"));
+            if (std::string_view(label) == "zoom1") { EXPECT_TRUE(shown("puz1.obj2")) << "not taken yet"; }
+            if (std::string_view(label) == "zoom13") { EXPECT_FALSE(shown("puz13.obj1")); }
+            if (std::string_view(label) == "zoom2") { EXPECT_FALSE(shown("item3.obj3")); }
+            if (std::string_view(label) == "zoom6") { EXPECT_FALSE(shown("item6.obj6")); }
             EXPECT_EQ(game().itemIn(1), 1) << "the inventory as checked against the flags";
             EXPECT_FALSE(scene().state().locked());
             removeLevel();

@@ -48,7 +48,7 @@ protected:
         const auto& d = game().data();
         for (int item = 1; item <= 10; ++item) {
             EXPECT_LE(count[static_cast<std::size_t>(item)], 1) << "item " << item << " held twice";
-            if (count[static_cast<std::size_t>(item)]) EXPECT_TRUE(d.obj_taken[static_cast<std::size_t>(item)]);
+            if (count[static_cast<std::size_t>(item)]) { EXPECT_TRUE(d.obj_taken[static_cast<std::size_t>(item)]); }
         }
     }
     std::vector<std::pair<std::string, bool>> flags() {
@@ -125,7 +125,7 @@ TEST_F(Soak, TenThousandRandomTouchesBackPressesAndTripsToTheBackground) {
             if (finger.fingerDown()) finger.cancel();
             advance(5000);
             const std::string label = scene().currentLabel();
-            if (label != "endT" && label != "cong") EXPECT_FALSE(scene().state().locked()) << "in " << label << " at " << i;
+            if (label != "endT" && label != "cong") { EXPECT_FALSE(scene().state().locked()) << "in " << label << " at " << i; }
             checkInventory();
         }
         if (root && scene().currentLabel() == "cong") {

@@ -87,7 +87,7 @@ TEST_F(Tutorial, TheGameScreenShowsTheStageOfTheTutorialTheRecordHolds) {
         EXPECT_EQ(shown("start_txt"), c.prompt);
         EXPECT_EQ(shown("tzt3"), c.prompt);
         EXPECT_EQ(shown("tutorial"), c.pages);
-        if (c.pages) EXPECT_EQ(page(), 2);
+        if (c.pages) { EXPECT_EQ(page(), 2); }
         EXPECT_EQ(shown("tutorialskip"), c.skip);
         EXPECT_EQ(shown("FinalTut"), c.note);
         EXPECT_EQ(shown("scrollMc"), c.bar);

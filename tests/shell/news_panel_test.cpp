@@ -178,7 +178,7 @@ TEST_F(News, ShareSendsTryItNowInTheLanguageWithTheStorePage) {
         EXPECT_EQ(h().share().shared[0].link, shell().config().storePage);
         const std::string expected = std::string(shell().services().texts->text("share.text", languge));
         EXPECT_EQ(h().share().shared[0].text, expected);
-        if (std::string(languge) == "english") EXPECT_EQ(expected, "Try it now");
+        if (std::string(languge) == "english") { EXPECT_EQ(expected, "Try it now"); }
         EXPECT_TRUE(h().opened.empty());
     }
     // No share sheet on the device: the button only clicks.

@@ -189,7 +189,6 @@ private:
     display::Point press_{};
     std::optional<content::TextTable> names_;  // the item names, built with the play screen
     void scrollfun() { hints.scrollfun(); }
-    // Areas still to come, called at their places.
     // Leaving a scene: its timers cancelled, a lock its objects held released, and after
     // the ring puzzle its buttons, dialog and panel gone and the inventory bar back.
     void sceneLeft(std::string_view next);
