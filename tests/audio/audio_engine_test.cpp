@@ -214,3 +214,38 @@ TEST(AudioEngineStarts, ListenerHearsStartedClassesAndMissingOnesAreReportedOnce
         EXPECT_NE(errors[0].find("soundBg"), std::string::npos);
     }
 }
+
+// Decoded music loops are megabytes each: beyond the budget the sounds that do not play go,
+// least recently played first, and one whose package is gone goes once it ends. A sound that
+// plays is never dropped, and the budget never refuses a sound.
+TEST(AudioEngineCache, KeepsDecodedSoundsWithinTheBudgetByDroppingIdleOnes) {
+    auto sized = [](const std::string& n, std::size_t bytes) {
+        return std::make_shared<const SoundAsset>(SoundAsset{n, SoundAsset::Format::Wav, std::vector<std::uint8_t>(bytes)});
+    };
+    std::map<std::string, std::shared_ptr<const SoundAsset>> assets{
+        {"TitleLoop", sized("TitleLoop", 600)}, {"LevelLoop", sized("LevelLoop", 600)},
+        {"ClickSnd", sized("ClickSnd", 10)}};
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingBackend* out = backend.get();
+    AudioEngine engine([&](const std::string& n) { return assets.count(n) ? assets[n] : nullptr; }, std::move(backend));
+    engine.setDecodedBudget(1000);
+
+    const ChannelId title = engine.play("TitleLoop", AudioEngine::kForever);
+    engine.play("ClickSnd");
+    const ChannelId level = engine.play("LevelLoop", AudioEngine::kForever);  // over budget: the title plays on
+    EXPECT_EQ(engine.decodedBytes(), 1210u);
+    engine.stop(title);  // idle now, and the oldest
+    EXPECT_EQ(engine.decodedBytes(), 610u);
+    EXPECT_EQ(out->decodeCount(), 3);
+    engine.play("ClickSnd");  // still decoded
+    EXPECT_EQ(out->decodeCount(), 3);
+    engine.stop(level);
+    engine.play("TitleLoop", AudioEngine::kForever);  // decoded again; the idle level loop goes
+    EXPECT_EQ(out->decodeCount(), 4);
+    EXPECT_EQ(engine.decodedBytes(), 610u);
+
+    // The package of the click is unloaded: its decoded sound goes at the next stop.
+    assets.erase("ClickSnd");
+    engine.stopAll();
+    EXPECT_EQ(engine.decodedBytes(), 600u);
+}

@@ -3,6 +3,7 @@
 // The SDL_mixer device and the recording output for tests both implement it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/packages/sound_asset.h"
@@ -14,6 +15,8 @@ namespace qv::audio {
 class DecodedSound {
 public:
     virtual ~DecodedSound() = default;
+    // The memory the decoded samples take.
+    virtual std::size_t bytes() const { return 0; }
 };
 
 class AudioBackend {

@@ -60,7 +60,10 @@ std::shared_ptr<DecodedSound> AudioEngine::decoded(const std::string& className)
     }
     auto it = cache_.find(className);
     // A reloaded package brings a new asset under the same name: decode that one.
-    if (it != cache_.end() && it->second.asset == asset) return it->second.decoded;
+    if (it != cache_.end() && it->second.asset.lock() == asset) {
+        it->second.lastUse = ++uses_;
+        return it->second.decoded;
+    }
     auto result = backend_->decode(*asset);
     std::shared_ptr<DecodedSound> sound;
     if (result) {
@@ -68,8 +71,44 @@ std::shared_ptr<DecodedSound> AudioEngine::decoded(const std::string& className)
     } else {
         report(className, result.error());
     }
-    cache_[className] = Cached{asset, sound};
+    cache_[className] = Cached{asset, sound, ++uses_};
+    trimCache(className);
     return sound;
+}
+
+bool AudioEngine::playing(const std::shared_ptr<DecodedSound>& sound) const {
+    for (std::size_t channel = 0; channel < slots_.size(); ++channel) {
+        if (slots_[channel].sound == sound && backend_ && backend_->playing(static_cast<int>(channel))) return true;
+    }
+    return false;
+}
+
+std::size_t AudioEngine::decodedBytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, cached] : cache_) total += cached.decoded ? cached.decoded->bytes() : 0;
+    return total;
+}
+
+void AudioEngine::trimCache(const std::string& keep) {
+    // A channel keeps its last sound until it is reused: let go of those that ended.
+    for (std::size_t channel = 0; channel < slots_.size(); ++channel) {
+        if (!backend_ || !backend_->playing(static_cast<int>(channel))) slots_[channel].sound.reset();
+    }
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        const bool gone = it->second.asset.expired() && !playing(it->second.decoded);
+        it = gone ? cache_.erase(it) : std::next(it);
+    }
+    std::size_t total = decodedBytes();
+    while (total > budget_) {
+        auto oldest = cache_.end();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+            if (it->first == keep || !it->second.decoded || playing(it->second.decoded)) continue;
+            if (oldest == cache_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (oldest == cache_.end()) return;  // all that is left plays
+        total -= oldest->second.decoded->bytes();
+        cache_.erase(oldest);
+    }
 }
 
 ChannelId AudioEngine::play(const std::string& className, int loops, double volume) {
@@ -105,12 +144,14 @@ void AudioEngine::stop(ChannelId id) {
     if (!live(id)) return;
     backend_->halt(id.channel);
     slots_[id.channel] = Slot{};
+    trimCache();
 }
 
 void AudioEngine::stopAll() {
     if (!backend_) return;
     backend_->haltAll();
     for (Slot& slot : slots_) slot = Slot{};
+    trimCache();
 }
 
 void AudioEngine::setVolume(ChannelId id, double volume) {

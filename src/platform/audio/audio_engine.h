@@ -66,11 +66,19 @@ public:
 
     // Drops decoded sounds that are not playing, e.g. after a level's package is unloaded.
     void clearCache();
+    // Decoded sounds are kept while they take at most this much memory together; beyond it
+    // those that do not play go, least recently played first (a music loop decoded is several
+    // megabytes, and the title's and a level's never play at once). A sound whose package is
+    // gone goes at once once it ends.
+    static constexpr std::size_t kDefaultDecodedBudget = 8u << 20;
+    void setDecodedBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t decodedBytes() const;
 
 private:
     struct Cached {
-        std::shared_ptr<const packages::SoundAsset> asset;
-        std::shared_ptr<DecodedSound> decoded;  // null when it did not decode
+        std::weak_ptr<const packages::SoundAsset> asset;  // not kept: its package may go
+        std::shared_ptr<DecodedSound> decoded;            // null when it did not decode
+        std::uint64_t lastUse = 0;
     };
     struct Slot {
         std::uint32_t generation = 0;
@@ -79,6 +87,9 @@ private:
 
     std::shared_ptr<DecodedSound> decoded(const std::string& className);
     bool live(ChannelId id) const;
+    bool playing(const std::shared_ptr<DecodedSound>& sound) const;
+    // Lets go of what ended and keeps the cache within its budget; `keep` stays.
+    void trimCache(const std::string& keep = {});
     void report(const std::string& className, const std::string& message);
 
     SoundLookup lookup_;
@@ -87,6 +98,8 @@ private:
     ErrorSink errors_;
     std::function<void(const std::string&)> started_;
     std::unordered_map<std::string, Cached> cache_;
+    std::uint64_t uses_ = 0;
+    std::size_t budget_ = kDefaultDecodedBudget;
     std::unordered_set<std::string> reported_;
     std::vector<Slot> slots_;  // by channel
     std::uint32_t nextGeneration_ = 1;

@@ -18,6 +18,7 @@ public:
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
     Mix_Chunk* chunk() const { return chunk_; }
+    std::size_t bytes() const override { return chunk_->alen; }
 
 private:
     Mix_Chunk* chunk_;

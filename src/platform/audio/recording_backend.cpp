@@ -6,8 +6,10 @@ namespace {
 
 class RecordedSound : public DecodedSound {
 public:
-    explicit RecordedSound(std::string className) : className(std::move(className)) {}
+    RecordedSound(std::string className, std::size_t size) : className(std::move(className)), size(size) {}
+    std::size_t bytes() const override { return size; }
     std::string className;
+    std::size_t size;  // as many bytes as the encoded asset, so tests size sounds by their bytes
 };
 
 }  // namespace
@@ -16,7 +18,7 @@ RecordingBackend::RecordingBackend(int channels) : channels_(channels > 0 ? chan
 
 Result<std::shared_ptr<DecodedSound>> RecordingBackend::decode(const packages::SoundAsset& asset) {
     ++decodes_;
-    return Result<std::shared_ptr<DecodedSound>>::ok(std::make_shared<RecordedSound>(asset.className));
+    return Result<std::shared_ptr<DecodedSound>>::ok(std::make_shared<RecordedSound>(asset.className, asset.bytes.size()));
 }
 
 int RecordingBackend::start(const DecodedSound& sound, int plays, double volume) {
