@@ -43,8 +43,11 @@ public:
               makeOutput(output_)) {}
 
     std::shared_ptr<display::DisplayObject> getClass(const std::string& name) override {
-        return classes_.instantiate(name);
+        auto made = classes_.instantiate(name);
+        if (!made) missingClasses.push_back(name);
+        return made;
     }
+    std::vector<std::string> missingClasses;  // asked for by name and in no loaded package
     void setLanguge(const std::string&, const std::string&) override {}
     void common_langsave() override {}
     void reset_btnFun() override { log.push_back("reset_btnFun"); }

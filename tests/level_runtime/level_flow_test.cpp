@@ -399,6 +399,8 @@ TEST_F(LevelFixture, EveryStandInLevelPlaysFromItsStartScreenToItsCompletion) {
         EXPECT_EQ(scene().currentLabel(), "cong");
         EXPECT_EQ(host.log.back(), "storeData1");
         EXPECT_NE(std::find(host.log.begin(), host.log.end(), "shared_object " + std::to_string(level)), host.log.end());
+        // Every class the level made by name is in its package or the kit.
+        EXPECT_EQ(host.missingClasses, std::vector<std::string>{});
         removeLevel();
     }
 }

@@ -207,10 +207,12 @@ def build_level(table, number, behaviour, place, comment, assets_dir):
         C(door, "door", 430, 128, frm=21, to=21),
         S([rect(0, 0, 1024, 600, shade)], "view", frm=22, to=39),
     ]
-    # The stand-ins' video solution of their one puzzle, the door.
+    # The stand-ins' video solution of their one puzzle, the door. They have no puzzle that shows
+    # the puzzle-solved panel, so theirs is an empty class (level 1 draws its own).
     if number != 1:
         scene.append(C(round_button(pkg, name + ".VideoButton", 76, "video", "stone"), "videoBtn", 140, 326,
                        frm=21, to=21))
+        pkg.cls("puzzComp_UI", [], mouse_enabled=False, comment="The puzzle-solved panel: a stand-in has none.")
     # Level 1's own scenes: the room's furniture and hotspots (over the door), the close-ups.
     if number == 1:
         scene += art_level1.scenes(pkg, LABELS["main1"])
