@@ -147,9 +147,10 @@ def build(table):
         # over the title, the gallery and the level page: the help and coin panels' holders
         C(h, "Hmc1", frm=9, to=11), C(h, "earnmc1", frm=9, to=11), C(h, "Vmc1", frm=9, to=11),
         C(h, "Smc1", frm=9, to=11), C(h, "Wmc1", frm=9, to=11),
-        # the level bonus over the level-complete screen
-        C(bonus.level_bonus(pkg), "levelBonus", **_on(11)),
     ] + dialogs.corner(pkg) + [
+        # the level bonus over the level-complete screen and its new-release corner: the popup
+        # is modal, so nothing beneath it may take a tap
+        C(bonus.level_bonus(pkg), "levelBonus", **_on(11)),
         C(ads, "adspanel", frm=8, to=20),
         C(wait, "consentrtpopup", frm=8, to=20),
         # the rating prompt, the feedback panel and the contact page, under the exit dialog
