@@ -3,7 +3,7 @@
 // docs/level-runtime.md), level 1's scene navigation (scene_navigation.cpp: the tap dispatch
 // by control name, the entry script of every scene, the examine view) and its inventory
 // (inventory.cpp: the 49 slots, pick-up, use, scroll), the host of its scene objects
-// (scene_objects.cpp, with their specs in level1_objects.cpp, and ring_puzzle_buttons.cpp:
+// (scene_objects.cpp, with their data in level1_objects.cpp, and ring_puzzle_buttons.cpp:
 // the ring puzzle's skip, video and hint buttons), its hint engine (hint_engine.h) and
 // progress meter (progress_meter.cpp), its intro and start prompt (intro.cpp) and its
 // tutorial (tutorial.cpp). See docs/level1.md.
@@ -83,7 +83,7 @@ public:
     int itemIn(int k) const;  // the item of slot k, or 0
 
     // ---- scene objects (scene_objects.cpp)
-    const objects::ObjectSpec* objectSpec(std::string_view name) const override;
+    const objects::ObjectData* objectData(std::string_view name) const override;
     std::string currentScene() const override { return currentLabel(); }
     bool flag(std::string_view key) const override;
     void setFlag(std::string_view key) override;

@@ -12,12 +12,12 @@ namespace qv::level::level1 {
 
 namespace {
 
-using objects::ObjectSpec;
+using objects::ObjectData;
 
-std::array<std::pair<std::string_view, ObjectSpec>, 12> makeSpecs() {
-    std::array<std::pair<std::string_view, ObjectSpec>, 12> s;
+std::array<std::pair<std::string_view, ObjectData>, 12> makeTable() {
+    std::array<std::pair<std::string_view, ObjectData>, 12> s;
     std::size_t n = 0;
-    auto add = [&](std::string_view name, ObjectSpec spec) { s[n++] = {name, std::move(spec)}; };
+    auto add = [&](std::string_view name, ObjectData data) { s[n++] = {name, std::move(data)}; };
 
     // The box on the window sill: the window's skull.
     add("puz13", {.scene = "zoom13", .flag = "puzzlesolved1", .openFrame = 2, .items = {{1, "obj1", "zoom13"}},
@@ -52,10 +52,10 @@ std::array<std::pair<std::string_view, ObjectSpec>, 12> makeSpecs() {
 
 }  // namespace
 
-const objects::ObjectSpec* level1ObjectSpec(std::string_view name) {
-    static const auto specs = makeSpecs();  // constant data, built once
-    for (const auto& [n, spec] : specs) {
-        if (n == name) return &spec;
+const objects::ObjectData* level1ObjectData(std::string_view name) {
+    static const auto table = makeTable();  // constant data, built once
+    for (const auto& [n, data] : table) {
+        if (n == name) return &data;
     }
     return nullptr;
 }

@@ -8,8 +8,8 @@
 
 namespace qv::level::level1 {
 
-// The spec of level 1's object named `name` (its close-up's object and the room's view of
+// The data of level 1's object named `name` (its close-up's object and the room's view of
 // it share the name), or null.
-const objects::ObjectSpec* level1ObjectSpec(std::string_view name);
+const objects::ObjectData* level1ObjectData(std::string_view name);
 
 }  // namespace qv::level::level1

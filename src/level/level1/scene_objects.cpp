@@ -5,7 +5,7 @@
 
 namespace qv::level::level1 {
 
-const objects::ObjectSpec* GameMc_1::objectSpec(std::string_view name) const { return level1ObjectSpec(name); }
+const objects::ObjectData* GameMc_1::objectData(std::string_view name) const { return level1ObjectData(name); }
 
 bool GameMc_1::flag(std::string_view key) const {
     for (auto& [k, field] : data().flags()) {

@@ -5,7 +5,7 @@
 
 namespace qv::level::objects {
 
-int CodeLock::openFrame() const { return spec_ && spec_->openFrame > 0 ? spec_->openFrame : totalFrames(); }
+int CodeLock::openFrame() const { return data_ && data_->openFrame > 0 ? data_->openFrame : totalFrames(); }
 
 std::shared_ptr<display::Clip> CodeLock::dial(int i) const { return childClip("q" + std::to_string(i)); }
 
@@ -37,9 +37,9 @@ void CodeLock::appear() {
     stop();
     if (!bind()) return;
     addFrameScript(openFrame(), [this] { opened(); });
-    const bool solved = host_->flag(spec_->flag);
+    const bool solved = host_->flag(data_->flag);
     const bool view = isView();
-    if (spec_->variantA && !view) setLockButton(solved ? 2 : 1, false);
+    if (data_->variantA && !view) setLockButton(solved ? 2 : 1, false);
     if (solved) {
         gotoAndStop(openFrame());
         return;
@@ -56,9 +56,9 @@ void CodeLock::appear() {
 }
 
 void CodeLock::dialTapped(display::Clip& d) {
-    if (!host_ || host_->flag(spec_->flag)) return;
+    if (!host_ || host_->flag(data_->flag)) return;
     d.gotoAndStop(d.currentFrame() >= d.totalFrames() ? 1 : d.currentFrame() + 1);
-    if (spec_->variantA) {
+    if (data_->variantA) {
         setLockButton(1, true);
     } else {
         check();
@@ -66,19 +66,19 @@ void CodeLock::dialTapped(display::Clip& d) {
 }
 
 void CodeLock::check() {
-    if (!host_ || host_->flag(spec_->flag)) return;
-    if (!spec_->needs.empty() && !host_->flag(spec_->needs)) return;
+    if (!host_ || host_->flag(data_->flag)) return;
+    if (!data_->needs.empty() && !host_->flag(data_->needs)) return;
     for (int i = 1; i <= kDials; ++i) {
         auto d = dial(i);
-        const int want = i <= static_cast<int>(spec_->code.size()) ? spec_->code[i - 1] : 1;
+        const int want = i <= static_cast<int>(data_->code.size()) ? data_->code[i - 1] : 1;
         if (!d || d->currentFrame() != want) return;
     }
-    host_->setFlag(spec_->flag);
+    host_->setFlag(data_->flag);
     for (int i = 1; i <= kDials; ++i) {
         if (auto d = dial(i)) disarm(*d);
     }
-    if (!spec_->bubble.empty()) host_->showPart(spec_->bubble, false);
-    if (spec_->variantA) {
+    if (!data_->bubble.empty()) host_->showPart(data_->bubble, false);
+    if (data_->variantA) {
         host_->allowAutoHints(false);
         host_->showPart(kHintAnimation, false);
         setLockButton(2, false);
@@ -92,7 +92,7 @@ void CodeLock::opened() {
     if (opening_) {
         opening_ = false;
         host_->holdInput(false);
-        if (spec_->variantA) host_->allowAutoHints(true);
+        if (data_->variantA) host_->allowAutoHints(true);
     }
     if (isView()) takeNoTouches();
     offerItems();

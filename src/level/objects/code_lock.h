@@ -1,5 +1,5 @@
 // CodeLock (behaviour "CodeLock"): a lock of four dials `q1` to `q4` whose pages must show the
-// spec's code, accepted only once the flag `needs` is set. Frame 1 (label "a1") is locked;
+// object's `code`, accepted only once the flag `needs` is set. Frame 1 (label "a1") is locked;
 // frames 2 to the open frame (label "a2") its opening, which holds the input lock from frame 2
 // to the open frame; the open frame offers the item inside.
 //

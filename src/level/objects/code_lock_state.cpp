@@ -5,16 +5,16 @@ namespace qv::level::objects {
 
 void CodeLockState::onConstruct() {
     addFrameScript(1, [this] {
-        if (!spec_ && !bind()) return stop();
+        if (!data_ && !bind()) return stop();
         takeNoTouches();
-        if (host_->flag(spec_->flag)) return gotoAndStop(totalFrames());
+        if (host_->flag(data_->flag)) return gotoAndStop(totalFrames());
         play();
     });
     if (totalFrames() < 3) return;
     // The loop leaves out the last frame; each pass looks again, so the lamp turns as soon
     // as the lock opens.
     addFrameScript(totalFrames() - 1, [this] {
-        if (host_ && spec_ && host_->flag(spec_->flag)) return gotoAndStop(totalFrames());
+        if (host_ && data_ && host_->flag(data_->flag)) return gotoAndStop(totalFrames());
         gotoAndPlay(1);
     });
 }

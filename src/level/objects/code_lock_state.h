@@ -1,5 +1,5 @@
 // CodeLockState (behaviour "CodeLockState"): the code lock's state lamp. It keeps playing its
-// frames in a loop while the lock is shut and shows its last frame once the spec's flag (the
+// frames in a loop while the lock is shut and shows its last frame once its flag (the
 // lock's) is set. It takes no touches.
 #pragma once
 

@@ -8,7 +8,7 @@ void ItemClip::onConstruct() {
         stop();
         if (!bind()) return;
         if (isView()) takeNoTouches();
-        if (spec_->variantA && !isView()) host_->holdInput(false);
+        if (data_->variantA && !isView()) host_->holdInput(false);
         offerItems();
     });
 }

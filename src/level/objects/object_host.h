@@ -1,7 +1,7 @@
 // What a scene object asks of the scene it stands in, and what makes one instance differ from
-// the next (ObjectSpec: its item, flag, receptacle, solution). The scene clip of a level
+// the next (ObjectData: its item, flag, receptacle, solution). The scene clip of a level
 // implements ObjectHost; an object finds it among its ancestors when it appears and reads its
-// own spec there by its instance name, so the object kinds know nothing of any one level.
+// own data there by its instance name, so the object kinds know nothing of any one level.
 //
 // Every object keeps its state only in the level's flags and rebuilds itself from them each
 // time it appears. Its delayed calls and tweens go through the scene's own timers, which the
@@ -21,20 +21,20 @@ namespace qv::level::objects {
 
 // An item an object offers: its id, the image child that shows it, and the room's hotspot
 // of the close-up that is hidden once the item is taken (empty for none).
-struct ItemSpec {
+struct ItemData {
     int id = 0;
     std::string image;
     std::string hotspot;
 };
 
-struct ObjectSpec {
+struct ObjectData {
     // The scene where the object is played; anywhere else it is a view that only shows state.
     std::string scene{};
     // The flag that says the object's step is done: a box's or lock's "puzzlesolvedN", a
     // receptacle's use flag, a holder's "puzzlesolvedN", the ring puzzle's "num4_Corrected".
     std::string flag{};
     int openFrame = 0;  // a box's or lock's open frame; 0: the clip's last frame
-    std::vector<ItemSpec> items{};
+    std::vector<ItemData> items{};
     std::string bubble{};    // the hint bubble hidden at frame 2 (empty for none)
     bool variantA = false;   // see each kind
     bool clearsHints = false;  // a box: the tap clears the hint overlays
@@ -63,8 +63,8 @@ class ObjectHost {
 public:
     virtual ~ObjectHost() = default;
 
-    // The spec of the instance named `name`, or null: an unknown object stays inert.
-    virtual const ObjectSpec* objectSpec(std::string_view name) const = 0;
+    // The data of the instance named `name`, or null: an unknown object stays inert.
+    virtual const ObjectData* objectData(std::string_view name) const = 0;
     virtual std::string currentScene() const = 0;
     virtual bool flag(std::string_view key) const = 0;
     // Sets the flag in the level's state and its record in the same step.

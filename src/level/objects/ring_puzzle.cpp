@@ -94,7 +94,7 @@ void RingPuzzle::check() {
     solved_ = true;
     host_->showPart(kSkipHolder, false);
     host_->showPart(kSkipBase, false);
-    host_->setFlag(spec_->flag);
+    host_->setFlag(data_->flag);
     for (const char* name : {"d1", "d2", "d3", "rst", "turn1", "turn2"}) {
         if (auto c = piece(name)) disarm(*c);
     }
@@ -103,7 +103,7 @@ void RingPuzzle::check() {
     });
     later(kMoveOnDelay, [this] {
         host_->showPart(kPanel, false);
-        if (!spec_->leadsTo.empty()) host_->goToScene(spec_->leadsTo);
+        if (!data_->leadsTo.empty()) host_->goToScene(data_->leadsTo);
     });
 }
 

@@ -19,14 +19,14 @@ ObjectHost* hostOf(const display::DisplayObject& object) {
 
 bool SceneObject::bind() {
     host_ = hostOf(*this);
-    spec_ = host_ ? host_->objectSpec(name()) : nullptr;
-    if (!spec_) takeNoTouches();
-    return spec_ != nullptr;
+    data_ = host_ ? host_->objectData(name()) : nullptr;
+    if (!data_) takeNoTouches();
+    return data_ != nullptr;
 }
 
-bool SceneObject::isView() const { return !host_ || !spec_ || host_->currentScene() != spec_->scene; }
+bool SceneObject::isView() const { return !host_ || !data_ || host_->currentScene() != data_->scene; }
 
-bool SceneObject::taken(const ItemSpec& item) const {
+bool SceneObject::taken(const ItemData& item) const {
     return host_ && host_->flag("obj_taken" + std::to_string(item.id));
 }
 
@@ -38,7 +38,7 @@ void SceneObject::showChild(std::string_view name, bool shown) {
     if (auto c = getChildByName(name)) c->setVisible(shown);
 }
 
-void SceneObject::offerItem(const ItemSpec& item) {
+void SceneObject::offerItem(const ItemData& item) {
     auto image = getChildByName(item.image);
     if (taken(item)) {
         if (image) image->setVisible(false);
@@ -58,14 +58,14 @@ void SceneObject::offerItem(const ItemSpec& item) {
 }
 
 bool SceneObject::allTaken() const {
-    for (const ItemSpec& item : spec_->items) {
+    for (const ItemData& item : data_->items) {
         if (!taken(item)) return false;
     }
     return true;
 }
 
 void SceneObject::offerItems() {
-    for (const ItemSpec& item : spec_->items) offerItem(item);
+    for (const ItemData& item : data_->items) offerItem(item);
 }
 
 void SceneObject::arm(display::DisplayObject& target, std::function<void(const Event&)> onTap) {

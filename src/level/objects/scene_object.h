@@ -1,4 +1,4 @@
-// SceneObject, what every object kind shares: it finds its host and its spec when it appears,
+// SceneObject, what every object kind shares: it finds its host and its data when it appears,
 // tells a view (the object shown outside its own scene, which takes no touches) from the
 // object itself, offers items for the pick-up and schedules its delayed calls on the scene's
 // timers, guarded so that none reaches an object that is gone.
@@ -17,13 +17,13 @@ ObjectHost* hostOf(const display::DisplayObject& object);
 
 class SceneObject : public display::Clip {
 protected:
-    // Looks up host and spec; false when either is missing (the object then stays inert).
+    // Looks up host and data; false when either is missing (the object then stays inert).
     bool bind();
     bool isView() const;
-    bool taken(const ItemSpec& item) const;
+    bool taken(const ItemData& item) const;
     // An item image: hidden once taken (and its close-up's hotspot hidden in the room), else
     // a tap target for the pick-up, except in a view.
-    void offerItem(const ItemSpec& item);
+    void offerItem(const ItemData& item);
     void offerItems();
     // After a pick-up from this object.
     virtual void itemTaken() {}
@@ -38,7 +38,7 @@ protected:
     void later(time::Millis delay, std::function<void()> task);
 
     ObjectHost* host_ = nullptr;
-    const ObjectSpec* spec_ = nullptr;
+    const ObjectData* data_ = nullptr;
 };
 
 }  // namespace qv::level::objects

@@ -19,7 +19,7 @@ void SlotHolder::appear() {
     addFrameScript(2, [this] { fillStarts(); });
     if (restFrame() != totalFrames()) addFrameScript(restFrame(), [this] { atRest(); });
     addFrameScript(totalFrames(), [this] { lastFrame(); });
-    if (host_->flag(spec_->flag)) {
+    if (host_->flag(data_->flag)) {
         showSlots(true);
         gotoAndStop(restFrame());
         return;
@@ -28,35 +28,35 @@ void SlotHolder::appear() {
 }
 
 void SlotHolder::showSlots(bool all) {
-    for (const auto& slot : spec_->slots) showChild(slot.image, all || host_->flag(slot.flag));
+    for (const auto& slot : data_->slots) showChild(slot.image, all || host_->flag(slot.flag));
 }
 
 void SlotHolder::fillStarts() {
-    if (!host_ || !spec_) return;
+    if (!host_ || !data_) return;
     filling_ = true;
     showSlots(true);
-    if (!spec_->bubble.empty()) host_->showPart(spec_->bubble, false);
-    const bool waits = !spec_->opens.empty() && !host_->flag(spec_->opens);
-    if (!spec_->variantA && waits && !spec_->leadsTo.empty() && !isView()) host_->goToScene(spec_->leadsTo);
+    if (!data_->bubble.empty()) host_->showPart(data_->bubble, false);
+    const bool waits = !data_->opens.empty() && !host_->flag(data_->opens);
+    if (!data_->variantA && waits && !data_->leadsTo.empty() && !isView()) host_->goToScene(data_->leadsTo);
 }
 
 void SlotHolder::atRest() {
     stop();
-    if (!host_ || !spec_) return;
+    if (!host_ || !data_) return;
     showSlots(true);
-    if (spec_->opens.empty() || host_->flag(spec_->opens)) {
+    if (data_->opens.empty() || host_->flag(data_->opens)) {
         // Solved before the holder was filled: it opens without asking for the puzzle again.
         gotoAndStop(totalFrames());
         return;
     }
     const bool filled = filling_;
     filling_ = false;
-    if (filled && spec_->variantA && !spec_->leadsTo.empty() && !isView()) host_->goToScene(spec_->leadsTo);
+    if (filled && data_->variantA && !data_->leadsTo.empty() && !isView()) host_->goToScene(data_->leadsTo);
 }
 
 void SlotHolder::lastFrame() {
     stop();
-    if (!host_ || !spec_) return;
+    if (!host_ || !data_) return;
     filling_ = false;
     showSlots(true);
     offerItems();
@@ -64,7 +64,7 @@ void SlotHolder::lastFrame() {
 }
 
 void SlotHolder::itemTaken() {
-    if (!spec_->spentControl.empty() && allTaken()) showChild(spec_->spentControl, false);
+    if (!data_->spentControl.empty() && allTaken()) showChild(data_->spentControl, false);
 }
 
 }  // namespace qv::level::objects

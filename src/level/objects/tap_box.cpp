@@ -3,7 +3,7 @@
 
 namespace qv::level::objects {
 
-int TapBox::openFrame() const { return spec_ && spec_->openFrame > 0 ? spec_->openFrame : totalFrames(); }
+int TapBox::openFrame() const { return data_ && data_->openFrame > 0 ? data_->openFrame : totalFrames(); }
 
 void TapBox::onConstruct() {
     addFrameScript(1, [this] { appear(); });
@@ -13,7 +13,7 @@ void TapBox::appear() {
     stop();
     if (!bind()) return;
     addFrameScript(openFrame(), [this] { opened(); });
-    if (host_->flag(spec_->flag)) {
+    if (host_->flag(data_->flag)) {
         gotoAndStop(openFrame());
         return;
     }
@@ -23,9 +23,9 @@ void TapBox::appear() {
 }
 
 void TapBox::tapped() {
-    if (!host_ || host_->flag(spec_->flag)) return;
-    if (spec_->clearsHints || spec_->variantA) host_->clearHintOverlays();
-    host_->setFlag(spec_->flag);
+    if (!host_ || host_->flag(data_->flag)) return;
+    if (data_->clearsHints || data_->variantA) host_->clearHintOverlays();
+    host_->setFlag(data_->flag);
     disarm(*this);
     later(kOpenDelay, [this] { gotoAndPlay(2); });
 }

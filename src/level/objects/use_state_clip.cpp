@@ -9,21 +9,21 @@ void UseStateClip::onConstruct() {
         if (!bind()) return;
         if (isView()) takeNoTouches();
         addFrameScript(totalFrames(), [this] { lastFrame(); });
-        if (host_->flag(spec_->flag)) gotoAndStop(totalFrames());
+        if (host_->flag(data_->flag)) gotoAndStop(totalFrames());
     });
     addFrameScript(2, [this] {
-        if (host_ && spec_ && !spec_->bubble.empty()) host_->showPart(spec_->bubble, false);
+        if (host_ && data_ && !data_->bubble.empty()) host_->showPart(data_->bubble, false);
     });
 }
 
 void UseStateClip::lastFrame() {
     stop();
-    if (!host_ || !spec_) return;
+    if (!host_ || !data_) return;
     offerItems();
-    if (!spec_->hides.empty() && (spec_->hideNeeds.empty() || host_->flag(spec_->hideNeeds))) {
-        host_->hideRoomHotspot(spec_->hides);
+    if (!data_->hides.empty() && (data_->hideNeeds.empty() || host_->flag(data_->hideNeeds))) {
+        host_->hideRoomHotspot(data_->hides);
     }
-    if (spec_->variantA && spec_->hintSlot > 0) host_->markHintSlotSeen(spec_->hintSlot);
+    if (data_->variantA && data_->hintSlot > 0) host_->markHintSlotSeen(data_->hintSlot);
 }
 
 }  // namespace qv::level::objects
