@@ -23,3 +23,17 @@ function(qv_test name)
                ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy"
                LABELS "${T_LABELS}")
 endfunction()
+
+# qv_fuzz_target(NAME SOURCES... DEPS ...): a libFuzzer target with AddressSanitizer and
+# UndefinedBehaviorSanitizer, built only with -DQV_FUZZ=ON and clang.
+function(qv_fuzz_target name)
+  if(NOT (QV_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${F_DEPS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()
